@@ -1,0 +1,108 @@
+#pragma once
+// One round of the game as a model: the game window's activation, its round
+// driver, the falling animation, the key handler and the explosion. It never
+// reads a clock: the window passes the time of a monotonic clock (seconds)
+// to every call, and a test passes a clock it controls.
+//
+// Waits are timed phases, never loops: `advance(now)` runs every step whose
+// time has come and draws one animation frame while an item falls.
+
+#include <QChar>
+#include <QRgb>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "content/UniformRandom.h"
+#include "round/RoundListener.h"
+#include "state/GameState.h"
+#include "state/Players.h"
+
+namespace zembrolle {
+
+// One text drawn on the surface, at a position in character units.
+struct TextDraw {
+  QString text;
+  double x;
+  double y;
+  QRgb colour;
+  bool operator==(const TextDraw&) const = default;
+};
+
+class Round {
+ public:
+  static constexpr double OpeningPause = 0.5;
+  static constexpr double PreparationPause = 0.3;
+  static constexpr double ExplosionStep = 0.043;
+  static constexpr double ExplosionTail = 0.1;
+  static constexpr double MinimumPasso = 0.029;
+
+  Round(GameState& state, UniformRandom& random, std::function<std::uint32_t()> seedSource,
+        PlayerCommands& players, RoundListener& window);
+
+  // The pass made when the game window is first loaded, hidden: resets the
+  // counters and prepares header, font and speed, but nothing falls, nothing
+  // is waited for and no end-of-round routine runs.
+  void loadPass();
+
+  // The window has been shown: a round starts at `now`.
+  void activate(double now);
+
+  // Runs everything due up to `now`; draws one frame while an item falls.
+  void advance(double now);
+
+  // A character typed on the surface (27 is Escape).
+  void keyPressed(QChar typed);
+
+  bool running() const { return phase_ != Phase::Idle; }
+  // The view should draw a frame at every display refresh.
+  bool falling() const { return phase_ == Phase::Falling; }
+  // When the current timed phase ends, if one is running.
+  std::optional<double> nextDeadline() const;
+
+  // Everything drawn on the surface since it was last cleared.
+  const std::vector<TextDraw>& drawing() const { return drawing_; }
+  double fontSize() const { return fontSize_; }
+  bool surfaceEnabled() const { return surfaceEnabled_; }
+
+ private:
+  enum class Phase { Idle, Opening, Preparing, Falling, Exploding, ExplosionTail };
+  enum class DriverStart { Ready, Stopped, NoLevel };
+
+  void resetCounters();
+  // The round driver up to its pause before the first item.
+  DriverStart prepareRound();
+  void startItem(double now);
+  void nextItem(double now);
+  void finishItemLoop();
+  void finishActivation();
+  void drawFrame(double now);
+  void land(double x, double y, double now);
+  void explosionDraw();
+  void hide();
+  std::optional<QChar> expectedCharacter() const;
+
+  GameState& s_;
+  UniformRandom& random_;
+  std::function<std::uint32_t()> seedSource_;
+  PlayerCommands& players_;
+  RoundListener& window_;
+
+  Phase phase_ = Phase::Idle;
+  // End of the current timed phase. Chained waits follow on from one
+  // another's deadline, as a wait that checks the clock continuously would.
+  double deadline_ = 0;
+  double fontSize_ = 0;
+  bool surfaceEnabled_ = false;  // stays enabled once a round has prepared it
+  bool visible_ = false;
+  bool itemActive_ = false;      // an item of this round is current
+  double fallStart_ = 0;
+  int explosionStep_ = 0;
+  TextDraw explosion_{};
+  std::vector<TextDraw> drawing_;
+};
+
+}  // namespace zembrolle

@@ -1,0 +1,26 @@
+#pragma once
+// What a round asks of the game window it runs in. The window implements
+// it; tests use a recording fake.
+
+#include <QString>
+
+namespace zembrolle {
+
+class RoundListener {
+ public:
+  virtual ~RoundListener() = default;
+  // Text of the level dialog's box, read for the round's header line.
+  virtual QString levelDialogText() = 0;
+  // The header line shown in the game window's menu bar.
+  virtual void setHeader(const QString& line) = 0;
+  virtual void hideWindow() = 0;
+  // No level to build items from: tell the pupil "Seleziona il gioco".
+  virtual void showNoLevelMessage() = 0;
+  // The end-of-round routine (summary and results logs).
+  virtual void endOfRound() = 0;
+  // The activation has run to its end; the window that launched the round
+  // may take over again.
+  virtual void roundFinished() = 0;
+};
+
+}  // namespace zembrolle

@@ -1,0 +1,27 @@
+#pragma once
+// The texts of the game window's status bar, refreshed on every 250 ms tick.
+
+#include <QString>
+#include <QTime>
+
+#include "state/GameState.h"
+
+namespace zembrolle {
+
+// A space, the value rounded half away from zero with at least four digits,
+// and a space: 7 gives " 0007 ", 12.5 gives " 0013 ".
+QString formatCounter(double value);
+
+struct StatusBarTexts {
+  QString time;     // hh:mm:ss
+  QString seconds;  // "sec: " + counter
+  QString errors;   // "err.:" + counter
+  QString points;   // "punti :" + counter
+  QString item;     // "num. : " + item number
+};
+
+// One tick of the status-bar timer: counts a quarter of a second into
+// `TempoTrascorso` and returns the panels' texts.
+StatusBarTexts statusBarTick(GameState& state, const QTime& now);
+
+}  // namespace zembrolle

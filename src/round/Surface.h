@@ -1,0 +1,30 @@
+#pragma once
+// Geometry of the game surface in character units: one horizontal unit is
+// 120 twips, one vertical unit 240 twips, on a 11460 x 6960-twip surface.
+
+#include <QString>
+
+#include <cmath>
+
+namespace zembrolle::surface {
+
+inline constexpr double ScaleWidth = 11460.0 / 120.0;  // 95.5
+inline constexpr double ScaleHeight = 6960.0 / 240.0;  // 29
+inline constexpr double TwipsPerUnitX = 120.0;
+inline constexpr double TwipsPerUnitY = 240.0;
+
+// Font size (points) for a round of `items` items; a Courier character is
+// fontSize / 10 horizontal units wide.
+constexpr double fontSizeFor(int items) { return 15.0 * (ScaleWidth * 0.64) / items; }
+
+// The lowest distance an item reaches; reaching it is landing.
+constexpr double floorFor(double fontSize) { return ScaleHeight - fontSize / 10.0; }
+
+// Horizontal position of column `i` (1-based) of a line `length` characters
+// long, centred on the surface.
+inline double columnX(int i, int length, double fontSize) {
+  const double w = fontSize / 10.0;
+  return ScaleWidth / 2.0 - std::floor(length / 2.0 + 1.0) * w + i * w;
+}
+
+}  // namespace zembrolle::surface

@@ -1,0 +1,105 @@
+// Items fall under the free-fall law from the top, land on the floor and explode.
+#include "round_fixture.h"
+
+#include "state/Palette.h"
+
+using namespace zembrolle;
+using namespace zembrolle::testing;
+
+namespace {
+
+// The drawn text at column `x` of the current frame (the item's first column).
+const TextDraw* drawAt(const std::vector<TextDraw>& drawing, double x) {
+  for (const TextDraw& d : drawing)
+    if (std::abs(d.x - x) < 1e-9) return &d;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_F(RoundTest, FallDistanceFollowsTheFreeFallLaw) {
+  startWithItems({"ABC"});
+  const double start = now;  // the first frame was drawn at the start of the fall
+  const double x = surface::columnX(1, 43, round.fontSize());
+  const struct { double t, y; } rows[] = {{1.0, 4.41}, {2.0, 17.66}};
+  for (const auto& row : rows) {
+    now = start + row.t;
+    round.advance(now);
+    const TextDraw* d = drawAt(round.drawing(), x);
+    ASSERT_NE(d, nullptr);
+    EXPECT_NEAR(d->y, row.y, 0.005);
+    EXPECT_EQ(d->text, "ABC");
+    EXPECT_EQ(d->colour, palette::colour(palette::White));
+  }
+}
+
+TEST_F(RoundTest, ItemStartsAtTheTopAndLandsWhenItReachesTheFloor) {
+  startWithItems({"XYZ"});
+  const double fallStart = now;
+  const TextDraw* first = drawAt(round.drawing(), surface::columnX(1, 43, round.fontSize()));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->y, 0.0);
+  const double floorY = surface::floorFor(round.fontSize());
+  while (window.count(Player::MciEsplosione, PlayerCommand::Play) == 0) {
+    for (const TextDraw& d : round.drawing()) EXPECT_LT(d.y, floorY);
+    runUntil(now + Frame);
+  }
+  const double landedAfter = now - fallStart;
+  EXPECT_GE(9.81 * 0.45 * landedAfter * landedAfter, floorY);
+  EXPECT_LT(9.81 * 0.45 * (landedAfter - Frame) * (landedAfter - Frame), floorY);
+  EXPECT_EQ(state.Cadendo, 0);
+  // The explosion's first drawing: the whole item on the floor at its column, white.
+  ASSERT_FALSE(round.drawing().empty());
+  const TextDraw& blast = round.drawing().back();
+  EXPECT_EQ(blast.text, "XYZ");
+  EXPECT_DOUBLE_EQ(blast.y, floorY);
+  EXPECT_DOUBLE_EQ(blast.x, surface::columnX(1, 43, round.fontSize()));
+  EXPECT_EQ(blast.colour, palette::colour(palette::White));
+}
+
+TEST_F(RoundTest, ExplosionFlashesThroughThePaletteTwiceThenPauses) {
+  startWithItems({"A"});
+  while (window.count(Player::MciEsplosione, PlayerCommand::Play) == 0) runUntil(now + Frame);
+  const double start = now;
+  std::vector<QRgb> colours{round.drawing().back().colour};
+  // Step the clock exactly to each deadline, as a continuous check would see it.
+  while (auto deadline = round.nextDeadline()) {
+    now = *deadline;
+    const auto drawn = round.drawing().size();
+    round.advance(now);
+    if (round.drawing().size() > drawn) colours.push_back(round.drawing().back().colour);
+    if (window.count(Player::MciEsplosione, PlayerCommand::Stop) > 0) break;
+  }
+  ASSERT_EQ(colours.size(), 32u);
+  for (int k = 0; k < 32; ++k) EXPECT_EQ(colours[k], palette::colour(15 - k % 16)) << k;
+  EXPECT_NEAR(now - start, 32 * Round::ExplosionStep + Round::ExplosionTail, 1e-9);
+  EXPECT_DOUBLE_EQ(window.passoAtItemStart.back(), 0.45 / 2);
+}
+
+TEST_F(RoundTest, SpeedHalvingStopsAtItsFloor) {
+  startWithItems({});
+  state.Passo = 0.05;
+  while (window.count(Player::MciEsplosione, PlayerCommand::Stop) == 0) runUntil(now + Frame);
+  EXPECT_DOUBLE_EQ(state.Passo, Round::MinimumPasso);
+}
+
+TEST_F(RoundTest, FallingTuneRestartsForEveryItemAndStopsOnLanding) {
+  startWithItems({});
+  const std::vector<std::pair<Player, PlayerCommand>> start{
+      {Player::MciDiscesa, PlayerCommand::Prev}, {Player::MciDiscesa, PlayerCommand::Play}};
+  EXPECT_TRUE(std::equal(start.begin(), start.end(), window.commands.end() - 2));
+  while (window.count(Player::MciEsplosione, PlayerCommand::Play) == 0) runUntil(now + Frame);
+  const std::vector<std::pair<Player, PlayerCommand>> landing{
+      {Player::MciDiscesa, PlayerCommand::Stop},
+      {Player::MciEsplosione, PlayerCommand::Prev},
+      {Player::MciEsplosione, PlayerCommand::Play}};
+  EXPECT_TRUE(std::equal(landing.begin(), landing.end(), window.commands.end() - 3));
+}
+
+TEST_F(RoundTest, StatusItemNumberFollowsTheFallingItem) {
+  startWithItems({});
+  EXPECT_EQ(state.NumElemento, 1);
+  type(state.Elementi[1]);
+  runUntil(now + Frame);
+  EXPECT_EQ(state.NumElemento, 2);
+}

@@ -1,0 +1,95 @@
+#pragma once
+// A round driven by a virtual clock, with a game window and players that
+// record what the round asks of them.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+#include "round/Round.h"
+#include "round/Surface.h"
+
+namespace zembrolle::testing {
+
+struct RecordingWindow : RoundListener, PlayerCommands {
+  GameState* state = nullptr;
+  QString dialogText = QStringLiteral("Liv.5 - 3 LETTERE MAIUSCOLE");
+  QString header;
+  int hides = 0, noLevelMessages = 0, endOfRounds = 0, finishes = 0;
+  std::vector<std::pair<Player, PlayerCommand>> commands;
+  std::vector<double> passoAtItemStart;  // Passo each time the falling tune starts
+
+  QString levelDialogText() override { return dialogText; }
+  void setHeader(const QString& line) override { header = line; }
+  void hideWindow() override { ++hides; }
+  void showNoLevelMessage() override { ++noLevelMessages; }
+  void endOfRound() override { ++endOfRounds; }
+  void roundFinished() override { ++finishes; }
+  void send(Player p, PlayerCommand c) override {
+    commands.emplace_back(p, c);
+    if (p == Player::MciDiscesa && c == PlayerCommand::Play) passoAtItemStart.push_back(state->Passo);
+  }
+  int count(Player p, PlayerCommand c) const {
+    int n = 0;
+    for (const auto& [player, command] : commands) n += (player == p && command == c);
+    return n;
+  }
+};
+
+class RoundTest : public ::testing::Test {
+ protected:
+  static constexpr double Frame = 1.0 / 60.0;
+
+  RoundTest() {
+    window.state = &state;
+    state.Velocita = 4.5;  // Passo 0.45
+    state.Livello = 5;
+    state.NomeAlunno = QStringLiteral("Rossi Mario");
+    state.DescrLivello = QStringLiteral("Liv.5 - 3 LETTERE MAIUSCOLE");
+    state.Messaggio = QStringLiteral("START per iniziare!\r\n");  // the instructions were shown
+  }
+
+  // Advances the virtual clock frame by frame until `until` (inclusive).
+  void runUntil(double until) {
+    while (now + Frame <= until + 1e-9) {
+      now += Frame;
+      round.advance(now);
+    }
+  }
+  // Frames until the round has finished (bounded, so a fault cannot hang a test).
+  void runToEnd() {
+    for (int i = 0; i < 60 * 60 * 10 && round.running(); ++i) {
+      now += Frame;
+      round.advance(now);
+    }
+    ASSERT_FALSE(round.running());
+  }
+  // Moves the clock to the end of the current timed phase and runs it.
+  void runToDeadline() {
+    ASSERT_TRUE(round.nextDeadline());
+    now = *round.nextDeadline();
+    round.advance(now);
+  }
+  // Starts a round with its items replaced by `items` once they are built;
+  // returns with the first item's first frame drawn.
+  void startWithItems(const std::vector<QString>& items) {
+    round.activate(now);
+    runToDeadline();  // the opening pause: items are built now
+    for (std::size_t i = 0; i < items.size() && i < 40; ++i) state.Elementi[i + 1] = items[i];
+    runToDeadline();  // the pause before the first item
+  }
+  void type(const QString& keys) {
+    for (QChar c : keys) round.keyPressed(c);
+  }
+
+  GameState state;
+  UniformRandom random;
+  RecordingWindow window;
+  Round round{state, random, [] { return 42u; }, window, window};
+  double now = 1000.0;
+};
+
+}  // namespace zembrolle::testing
