@@ -1,0 +1,29 @@
+#include "content/widgets/LevelDialogHost.h"
+
+namespace zembrolle {
+
+LevelDialogHost::LevelDialogHost(GameState& state, QObject* parent)
+    : QObject(parent), state_(state) {}
+
+LevelDialogHost::~LevelDialogHost() { delete dialog_; }
+
+DialogLiv& LevelDialogHost::load() {
+  if (!dialog_) {
+    dialog_ = new DialogLiv(state_);
+    connect(dialog_, &DialogLiv::infoLineChanged, this, &LevelDialogHost::infoLineChanged);
+  }
+  return *dialog_;
+}
+
+void LevelDialogHost::ScegliLivello() {
+  DialogLiv& dialog = load();
+  dialog.exec();
+  if (dialog.closedByWindowButton()) {
+    // Closing by the window button unloads it: next time it starts afresh.
+    delete dialog_;
+  }
+}
+
+QString LevelDialogHost::text1() { return load().text1(); }
+
+}  // namespace zembrolle

@@ -1,0 +1,33 @@
+#pragma once
+// Keeps the one level dialog of the program: loaded on first use, hidden and
+// kept between uses, and loaded afresh after its window button closed it.
+
+#include <QObject>
+#include <QPointer>
+
+#include "content/widgets/DialogLiv.h"
+
+namespace zembrolle {
+
+class LevelDialogHost : public QObject {
+  Q_OBJECT
+ public:
+  explicit LevelDialogHost(GameState& state, QObject* parent = nullptr);
+  ~LevelDialogHost() override;
+
+  // Shows the dialog modally and returns once it has been hidden.
+  void ScegliLivello();
+  // The dialog's level text, loading the dialog if needed.
+  QString text1();
+  DialogLiv* dialog() const { return dialog_; }
+
+ signals:
+  void infoLineChanged(const QString& line);
+
+ private:
+  DialogLiv& load();
+  GameState& state_;
+  QPointer<DialogLiv> dialog_;
+};
+
+}  // namespace zembrolle

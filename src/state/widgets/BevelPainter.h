@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QPainter>
+#include <QRect>
+
+namespace zembrolle {
+
+// Draws the raised frame, line width 11, round `control` (window
+// coordinates in pixels; the frame's geometry is worked out in twips).
+void paintBevel(QPainter& painter, const QRect& control);
+
+}  // namespace zembrolle

@@ -1,0 +1,17 @@
+#include "state/widgets/NamePrompt.h"
+
+#include <QInputDialog>
+
+namespace zembrolle {
+
+void ChiediNomeAlunno(QWidget* parent, GameState& state, QLineEdit& alunnoTxt) {
+  QInputDialog dialog(parent);
+  dialog.setObjectName(QStringLiteral("namePrompt"));
+  dialog.setWindowTitle(QStringLiteral("Inserimento nome alunno"));
+  dialog.setLabelText(QStringLiteral("Inserisci prima il Cognome e poi il Nome"));
+  dialog.setTextValue(alunnoTxt.text());
+  state.NomeAlunno = dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+  alunnoTxt.setText(state.NomeAlunno);
+}
+
+}  // namespace zembrolle

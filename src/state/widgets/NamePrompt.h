@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QWidget>
+
+#include "state/GameState.h"
+
+namespace zembrolle {
+
+// Asks the pupil's name, proposing the text of `alunnoTxt`; the answer,
+// unchanged (empty on Cancel), goes into `NomeAlunno` and back into the box.
+void ChiediNomeAlunno(QWidget* parent, GameState& state, QLineEdit& alunnoTxt);
+
+}  // namespace zembrolle

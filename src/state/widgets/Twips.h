@@ -1,0 +1,18 @@
+#pragma once
+// The windows are laid out in twips, as designed; on screen a pixel is 15 twips.
+
+#include <QRect>
+#include <QRectF>
+
+namespace zembrolle::twips {
+
+inline constexpr double PerPixel = 15.0;
+
+constexpr int px(double twips) { return static_cast<int>(twips / PerPixel + (twips >= 0 ? 0.5 : -0.5)); }
+constexpr QRect rect(double left, double top, double width, double height) {
+  return QRect(px(left), px(top), px(width), px(height));
+}
+// Points to pixels at the same scale (a point is 20 twips).
+constexpr double pointsToPixels(double points) { return points * 20.0 / PerPixel; }
+
+}  // namespace zembrolle::twips
