@@ -1,0 +1,19 @@
+#pragma once
+// A mixer that is never there: for platforms without a backend, and for a
+// volume module built without one, so that start-up reports the missing
+// mixer instead of failing.
+
+#include "audio/volume/MixerBackend.h"
+
+namespace zembrolle {
+
+class AbsentMixer final : public MixerBackend {
+ public:
+  static constexpr std::int32_t kNoDevice = -1;
+
+  std::int32_t open() override { return kNoDevice; }
+  bool findControl(MixerLine, MixerControlType, VolumeControl&) override { return false; }
+  std::int32_t setValue(const VolumeControl&, std::int32_t) override { return kNoDevice; }
+};
+
+}  // namespace zembrolle

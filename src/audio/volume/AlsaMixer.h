@@ -1,0 +1,14 @@
+#pragma once
+// The ALSA backend: the master playback volume of the default mixer. On a
+// desktop with PulseAudio or PipeWire the default ALSA device is the sound
+// server, so this one backend serves all of them.
+
+#include <memory>
+
+#include "audio/volume/MixerBackend.h"
+
+namespace zembrolle {
+
+std::unique_ptr<MixerBackend> makeAlsaMixer();
+
+}  // namespace zembrolle

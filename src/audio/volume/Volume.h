@@ -1,0 +1,68 @@
+#pragma once
+// The master volume: finds the volume control of the system mixer's speakers
+// line once at start-up, applies a fixed starting level, and afterwards turns
+// every movement of the volume knob into a value for that control.
+
+#include <cstdint>
+#include <memory>
+
+#include "audio/volume/MixerBackend.h"
+
+namespace zembrolle {
+
+// Shown by the main window, with an OK button only, when start-up finds no
+// mixer.
+inline constexpr const char* kNoMixerMessage = "Non trovo il mixer.";
+
+// Applied at start-up as if the knob stood there; the knob itself keeps
+// showing its own position.
+inline constexpr std::int16_t kStartingKnobPosition = 10;
+
+class Volume {
+ public:
+  // `mixer` is the system's mixer (makeSystemMixer()), or a fake in tests;
+  // without one the module behaves as if no mixer could be opened.
+  explicit Volume(std::unique_ptr<MixerBackend> mixer);
+
+  // Start-up: opens the mixer, looks up the speakers' volume control and
+  // applies the starting level. Returns false when no mixer could be opened:
+  // the caller then shows kNoMixerMessage, and start-up goes on. A mixer
+  // without a volume control is no failure here; the knob just does nothing.
+  bool InizializzaVolume();
+
+  // Looks up the `type` control of `line` on `mixer` (null when none is
+  // open). Copies it into `record` and returns true when found; leaves
+  // `record` untouched otherwise.
+  bool TrovaControlloVolume(MixerBackend* mixer, MixerLine line, MixerControlType type,
+                            VolumeControl& record);
+
+  // Sets `control` of `mixer` to `value`, keeping the mixer's answer in
+  // EsitoMixer. Returns true when the mixer accepted it. A null mixer or a
+  // value outside 0..lMaximum reaches no mixer and gives false.
+  bool ImpostaVolume(MixerBackend* mixer, const VolumeControl& control, std::int32_t value);
+
+  // The knob moved to `nPosition`: the control gets nPosition/150 of its
+  // maximum, every time, also for a position it had already. Does nothing
+  // when start-up found no mixer or no volume control.
+  void Knob2_PositionChanged(std::int16_t nPosition);
+
+  // The mixer opened at start-up; null when opening failed.
+  MixerBackend* MixerAperto() const { return mixerAperto_; }
+  // The volume control found at start-up; all zeros when there was none.
+  const VolumeControl& ControlloVolume() const { return controlloVolume_; }
+  bool HasVolumeControl() const { return hasVolumeControl_; }
+  // The last value computed from the knob.
+  std::int32_t ValoreVolume() const { return valoreVolume_; }
+  // The mixer's answer to the last open or set: 0 means success.
+  std::int32_t EsitoMixer() const { return esitoMixer_; }
+
+ private:
+  std::unique_ptr<MixerBackend> mixer_;
+  MixerBackend* mixerAperto_ = nullptr;
+  VolumeControl controlloVolume_{};
+  bool hasVolumeControl_ = false;
+  std::int32_t valoreVolume_ = 0;
+  std::int32_t esitoMixer_ = 0;
+};
+
+}  // namespace zembrolle

@@ -1,0 +1,13 @@
+#pragma once
+// The Windows backend: the volume control of the speakers line of the first
+// multimedia mixer.
+
+#include <memory>
+
+#include "audio/volume/MixerBackend.h"
+
+namespace zembrolle {
+
+std::unique_ptr<MixerBackend> makeWindowsMixer();
+
+}  // namespace zembrolle
