@@ -181,7 +181,7 @@ TEST(VolumeKnob, ARefusedValueIsKeptAsTheResultAndNotRetried) {
   EXPECT_EQ(rig.script->calls, expected);
 }
 
-TEST(VolumeParts, WithoutAnOpenMixerNothingIsLookedUpOrSet) {
+TEST(VolumeRoutines, WithoutAnOpenMixerNothingIsLookedUpOrSet) {
   // The lookup and the set called with no open mixer fail quietly and leave
   // the record as it was.
   Rig rig(0, kSpeakers);
