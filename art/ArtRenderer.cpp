@@ -1,0 +1,65 @@
+#include "art/ArtRenderer.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+#include <QtDebug>
+
+namespace zembrolle::art {
+
+QSize designSize(Piece piece) {
+  switch (piece) {
+    case Piece::City: return {760, 460};
+    case Piece::Emblem: return {48, 48};
+    case Piece::StartButton: return {54, 22};
+    case Piece::QuitButton: return {50, 52};
+    case Piece::SpeakerOff:
+    case Piece::SpeakerOn: return {376, 322};
+  }
+  return {};
+}
+
+QString resourcePath(Piece piece) {
+  switch (piece) {
+    case Piece::City: return QStringLiteral(":/art/city.svg");
+    case Piece::Emblem: return QStringLiteral(":/art/emblem.svg");
+    case Piece::StartButton: return QStringLiteral(":/art/start-button.svg");
+    case Piece::QuitButton: return QStringLiteral(":/art/quit-button.svg");
+    case Piece::SpeakerOff: return QStringLiteral(":/art/speaker-off.svg");
+    case Piece::SpeakerOn: return QStringLiteral(":/art/speaker-on.svg");
+  }
+  return {};
+}
+
+QImage renderSvgFile(const QString& path, QSize pixelSize) {
+  if (pixelSize.isEmpty()) return {};
+  QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+
+  QSvgRenderer svg(path);
+  if (!svg.isValid()) {
+    qWarning("Picture %s is missing or unreadable; drawing nothing in its place",
+             qUtf8Printable(path));
+    return image;
+  }
+  // Stretched, never letterboxed: the windows size each picture's box.
+  svg.setAspectRatioMode(Qt::IgnoreAspectRatio);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixelSize)));
+  return image;
+}
+
+QImage render(Piece piece, QSize pixelSize) {
+  return renderSvgFile(resourcePath(piece), pixelSize);
+}
+
+QIcon appIcon() {
+  QIcon icon;
+  for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
+    icon.addPixmap(QPixmap::fromImage(render(Piece::Emblem, QSize(side, side))));
+  return icon;
+}
+
+}  // namespace zembrolle::art
