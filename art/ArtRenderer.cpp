@@ -34,6 +34,11 @@ QString resourcePath(Piece piece) {
 QImage renderSvgFile(const QString& path, QSize pixelSize) {
   if (pixelSize.isEmpty()) return {};
   QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) {
+    qWarning("No memory for a %dx%d picture of %s", pixelSize.width(), pixelSize.height(),
+             qUtf8Printable(path));
+    return image;
+  }
   image.fill(Qt::transparent);
 
   QSvgRenderer svg(path);

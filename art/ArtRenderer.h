@@ -25,8 +25,10 @@ QString resourcePath(Piece piece);
 
 // Draws the picture stretched over the whole image (as a stretched picture
 // box would), on a transparent ARGB32_Premultiplied image of that size.
-// An empty or negative size gives a null image; any valid size gives a
-// valid image, transparent if the picture could not be read.
+// An empty or negative size gives a null image; any other size gives a
+// valid image (unless memory runs out), transparent if the picture could
+// not be read. For a high-density screen ask for the size in device pixels
+// and set the image's device pixel ratio.
 QImage render(Piece piece, QSize pixelSize);
 
 // Same, for any SVG file; a file that is missing or cannot be read is
@@ -34,6 +36,7 @@ QImage render(Piece piece, QSize pixelSize);
 QImage renderSvgFile(const QString& path, QSize pixelSize);
 
 // The emblem at the usual icon sizes, for the windows and the program.
+// Needs the application object (QGuiApplication or QApplication).
 QIcon appIcon();
 
 }  // namespace zembrolle::art

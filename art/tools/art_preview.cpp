@@ -3,6 +3,7 @@
 // artwork can be looked at and judged for readability.
 // Usage: zb_art_preview [output folder, default /tmp]
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
@@ -119,6 +120,18 @@ void printReadability() {
   }
 }
 
+// How long one drawing of the city at the surface's size takes: the windows
+// draw it again whenever their surface changes size.
+void printRenderTime() {
+  const QSize surface(qRound(px(11460)), qRound(px(6960)));
+  const int runs = 20;
+  QElapsedTimer clock;
+  clock.start();
+  for (int i = 0; i < runs; ++i) zembrolle::art::render(Piece::City, surface);
+  std::printf("\ncity at %dx%d: %.1f ms a drawing (mean of %d)\n", surface.width(),
+              surface.height(), double(clock.nsecsElapsed()) / 1e6 / runs, runs);
+}
+
 bool save(const QImage& image, const QString& path) {
   if (!image.save(path)) {
     std::fprintf(stderr, "cannot write %s\n", qUtf8Printable(path));
@@ -147,5 +160,6 @@ int main(int argc, char** argv) {
   }
   ok &= save(cityWithText(), folder + "/art-city-with-text.png");
   printReadability();
+  printRenderTime();
   return ok ? 0 : 1;
 }

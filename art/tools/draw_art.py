@@ -7,6 +7,7 @@ Letters are drawn as rounded strokes from the small glyph table below, so no
 picture depends on the fonts of the machine.
 
 Run it again after changing it:  python3 art/tools/draw_art.py
+Check that svg/ holds its current output:  python3 art/tools/draw_art.py --check
 The output is the same on every run (the scattered stars and the lit windows
 come from a fixed seed).
 """
@@ -14,6 +15,7 @@ come from a fixed seed).
 import math
 import pathlib
 import random
+import sys
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "svg"
 
@@ -570,7 +572,6 @@ def speaker_on():
 
 
 def main():
-    OUT.mkdir(exist_ok=True)
     pictures = {
         "city.svg": city(),
         "emblem.svg": emblem(),
@@ -579,10 +580,21 @@ def main():
         "speaker-off.svg": speaker_off(),
         "speaker-on.svg": speaker_on(),
     }
+    if "--check" in sys.argv[1:]:
+        # The files in svg/ must be exactly what this script draws.
+        stale = [name for name, text in pictures.items()
+                 if not (OUT / name).is_file()
+                 or (OUT / name).read_text(encoding="utf-8") != text]
+        for name in stale:
+            print(f"{OUT / name} differs from what {pathlib.Path(__file__).name} draws; "
+                  "run the script and commit its output", file=sys.stderr)
+        return 1 if stale else 0
+    OUT.mkdir(exist_ok=True)
     for name, text in pictures.items():
         (OUT / name).write_text(text, encoding="utf-8")
         print(OUT / name)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
