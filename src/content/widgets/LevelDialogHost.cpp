@@ -1,5 +1,8 @@
 #include "content/widgets/LevelDialogHost.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace zembrolle {
 
 LevelDialogHost::LevelDialogHost(GameState& state, QObject* parent)
@@ -17,6 +20,12 @@ DialogLiv& LevelDialogHost::load() {
 
 void LevelDialogHost::ScegliLivello() {
   DialogLiv& dialog = load();
+  // It has no owner window: it opens in the middle of the screen.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect place = dialog.frameGeometry();
+    place.moveCenter(screen->availableGeometry().center());
+    dialog.move(place.topLeft());
+  }
   dialog.exec();
   if (dialog.closedByWindowButton()) {
     // Closing by the window button unloads it: next time it starts afresh.

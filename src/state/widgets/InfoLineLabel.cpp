@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 
 namespace zembrolle {
 
@@ -32,11 +34,22 @@ QSize InfoLineLabel::sizeHint() const {
 QSize InfoLineLabel::minimumSizeHint() const { return {0, fontMetrics().height() + 4}; }
 
 void InfoLineLabel::fitToBar() {
-  // Room left by the menus: the bar's width less what its own entries need.
-  int menus = 0;
-  for (QAction* action : bar_->actions())
-    if (action->isVisible()) menus += bar_->actionGeometry(action).width();
-  const int room = std::max(0, bar_->width() - menus - 16);
+  // Room left by the menus: the bar's width less what its own entries need
+  // at their natural size (their current geometry may already be squeezed).
+  int menus = 2 * bar_->style()->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar_) +
+              2 * bar_->style()->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar_);
+  const int spacing = bar_->style()->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, bar_);
+  for (QAction* action : bar_->actions()) {
+    if (!action->isVisible()) continue;
+    QStyleOptionMenuItem option;
+    option.initFrom(bar_);
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    option.text = action->text();
+    const QSize text = bar_->fontMetrics().size(Qt::TextShowMnemonic, action->text());
+    menus += bar_->style()->sizeFromContents(QStyle::CT_MenuBarItem, &option, text, bar_).width() +
+             spacing;
+  }
+  const int room = std::max(0, bar_->width() - menus - 12);
   setFixedWidth(std::min(sizeHint().width(), room));
   bar_->updateGeometry();
 }

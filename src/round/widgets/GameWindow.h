@@ -1,0 +1,80 @@
+#pragma once
+// The game window: the round's surface, its header line and status bar. It
+// runs the round model on a monotonic clock, one frame per display refresh
+// while an item falls and a timer to each pause's end otherwise.
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <functional>
+
+#include "content/UniformRandom.h"
+#include "round/Round.h"
+#include "round/RoundListener.h"
+
+namespace zembrolle {
+
+class GameSurface;
+class InfoLineLabel;
+class PanelBar;
+
+class GameWindow : public QMainWindow, private RoundListener {
+  Q_OBJECT
+ public:
+  struct Hooks {
+    std::function<QString()> levelDialogText;  // the level dialog's text box
+    std::function<void()> endOfRound;          // summary and results logs
+  };
+  GameWindow(GameState& state, PlayerCommands& players, Hooks hooks, QWidget* parent = nullptr);
+
+  // The pass the window makes when it is first loaded, hidden.
+  void loadPass();
+  // Shows the window modally over `owner` and starts a round.
+  void startRound();
+  void setInfoLine(const QString& line);
+  void fitStatusPanels(double windowWidthTwips);
+  // Gives the window the inside `size` (below its menu bar) with the
+  // surface at `surfaceRect` and the status bar along the bottom edge.
+  void layOut(QSize inside, QRect surfaceRect);
+
+  PanelBar* statusPanels() const { return panels_; }
+  GameSurface* surface() const { return surface_; }
+  InfoLineLabel* infoLine() const { return info_; }
+  const Round& round() const { return round_; }
+
+ signals:
+  // The round has run to its end (or was abandoned) and the window is hidden.
+  void roundOver();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // RoundListener
+  QString levelDialogText() override;
+  void setHeader(const QString& line) override;
+  void hideWindow() override;
+  void showNoLevelMessage() override;
+  void endOfRound() override;
+  void roundFinished() override;
+
+  double now() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e9; }
+  void step();
+  void schedule();
+  void tick();
+
+  GameState& state_;
+  Hooks hooks_;
+  UniformRandom random_;
+  Round round_;
+  QElapsedTimer clock_;
+  QTimer frameTimer_;
+  QTimer Timer1_;
+  GameSurface* surface_;
+  PanelBar* panels_;
+  InfoLineLabel* info_;
+  int frameInterval_ = 16;
+};
+
+}  // namespace zembrolle

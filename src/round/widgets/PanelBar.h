@@ -1,0 +1,32 @@
+#pragma once
+// The game window's status bar: six sunken panels (date, time, seconds,
+// errors, points, item number) whose widths are fitted at every launch.
+
+#include <QLabel>
+#include <QWidget>
+
+#include <array>
+
+#include "round/PanelFitting.h"
+#include "round/StatusBarText.h"
+
+namespace zembrolle {
+
+class PanelBar : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr double HeightTwips = 495;
+  explicit PanelBar(QWidget* parent = nullptr);
+
+  void show(const StatusBarTexts& texts);
+  // Fits the panels to a window `windowWidth` twips wide (outer width).
+  void fitPanels(double windowWidthTwips);
+  QString panelText(int panel) const;  // 1..6
+
+ private:
+  void place();
+  std::array<QLabel*, 6> panels_{};
+  PanelWidths widths_;
+};
+
+}  // namespace zembrolle
