@@ -5,6 +5,7 @@
 
 #include "art/ArtRenderer.h"
 #include "round/Surface.h"
+#include "state/Trace.h"
 #include "state/widgets/Twips.h"
 
 namespace zembrolle {
@@ -60,9 +61,11 @@ void GameSurface::paintEvent(QPaintEvent* event) {
     p.setPen(QColor(d.colour));
     p.drawText(pixelRect(d), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, d.text);
   }
+  ZB_TRACE("paint game");
 }
 
 void GameSurface::keyPressEvent(QKeyEvent* event) {
+  ZB_TRACE("key" << event->key());
   if (event->key() == Qt::Key_Escape) {
     emit characterTyped(QChar(27));
     return;

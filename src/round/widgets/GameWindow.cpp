@@ -12,6 +12,7 @@
 
 #include "round/widgets/GameSurface.h"
 #include "round/widgets/PanelBar.h"
+#include "state/Trace.h"
 #include "state/widgets/BevelledArea.h"
 #include "state/widgets/InfoLineLabel.h"
 #include "state/widgets/Twips.h"
@@ -75,6 +76,7 @@ void GameWindow::startRound() {
   activateWindow();
   surface_->setFocus();
   round_.activate(now());
+  ZB_TRACE("round start");
   schedule();
 }
 
@@ -100,7 +102,9 @@ void GameWindow::schedule() {
 }
 
 void GameWindow::tick() {
-  panels_->show(statusBarTick(state_, QTime::currentTime()));
+  const StatusBarTexts texts = statusBarTick(state_, QTime::currentTime());
+  panels_->show(texts);
+  ZB_TRACE("status" << texts.errors << texts.points << texts.item);
 }
 
 QString GameWindow::levelDialogText() { return hooks_.levelDialogText ? hooks_.levelDialogText() : QString(); }
@@ -112,6 +116,7 @@ void GameWindow::hideWindow() { hide(); }
 void GameWindow::showNoLevelMessage() {
   QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(),
                   QStringLiteral("Seleziona il gioco"), QMessageBox::Ok, this);
+  ZB_TRACE("message" << box.text());
   box.exec();
 }
 
@@ -121,6 +126,7 @@ void GameWindow::endOfRound() {
 
 void GameWindow::roundFinished() {
   frameTimer_.stop();
+  ZB_TRACE("round over");
   emit roundOver();
 }
 

@@ -27,9 +27,8 @@ bool InfoLineLabel::eventFilter(QObject* watched, QEvent* event) {
   return QLabel::eventFilter(watched, event);
 }
 
-QSize InfoLineLabel::sizeHint() const {
-  return {fontMetrics().horizontalAdvance(line_) + 8, fontMetrics().height() + 4};
-}
+// The bar lays its corner out by this hint, so it is the fitted width.
+QSize InfoLineLabel::sizeHint() const { return {fittedWidth_, fontMetrics().height() + 4}; }
 
 QSize InfoLineLabel::minimumSizeHint() const { return {0, fontMetrics().height() + 4}; }
 
@@ -50,14 +49,18 @@ void InfoLineLabel::fitToBar() {
              spacing;
   }
   const int room = std::max(0, bar_->width() - menus - 12);
-  setFixedWidth(std::min(sizeHint().width(), room));
+  fittedWidth_ = std::min(fontMetrics().horizontalAdvance(line_) + 8, room);
+  setFixedWidth(fittedWidth_);
   bar_->updateGeometry();
 }
 
 void InfoLineLabel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setPen(palette().color(QPalette::WindowText));
-  const QString shown = fontMetrics().elidedText(line_, Qt::ElideRight, width() - 8);
+  // The trailing blanks that pad the line to its width would only be elided.
+  QString text = line_;
+  while (text.endsWith(u' ')) text.chop(1);
+  const QString shown = fontMetrics().elidedText(text, Qt::ElideRight, width() - 8);
   p.drawText(rect().adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, shown);
 }
 

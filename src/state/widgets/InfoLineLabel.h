@@ -24,6 +24,7 @@ class InfoLineLabel : public QLabel {
   void fitToBar();
   QMenuBar* bar_;
   QString line_;
+  int fittedWidth_ = 0;
 };
 
 }  // namespace zembrolle

@@ -1,0 +1,14 @@
+#include "state/Trace.h"
+
+#include <chrono>
+
+namespace zembrolle {
+
+Q_LOGGING_CATEGORY(zbTrace, "zembrolle.trace", QtWarningMsg)
+
+qint64 traceClockMicros() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace zembrolle
