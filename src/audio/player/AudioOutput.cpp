@@ -1,0 +1,66 @@
+#include "audio/player/AudioOutput.h"
+
+#include <SDL.h>
+
+#include "audio/player/Mixer.h"
+
+namespace zembrolle {
+
+namespace {
+
+// 23 ms at 44.1 kHz: short enough for an explosion to start with the
+// picture, long enough to wake the audio thread rarely.
+constexpr Uint16 BufferFrames = 1024;
+
+void SDLCALL fill(void* mixer, Uint8* stream, int bytes) {
+  static_cast<Mixer*>(mixer)->render(reinterpret_cast<float*>(stream),
+                                     bytes / static_cast<int>(2 * sizeof(float)));
+}
+
+}  // namespace
+
+AudioOutput::AudioOutput(Mixer& mixer) : mixer_(mixer) {}
+
+AudioOutput::~AudioOutput() { close(); }
+
+bool AudioOutput::open() {
+  if (device_) return true;
+  SDL_SetHintWithPriority(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zembrolle", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Zembrolle", SDL_HINT_DEFAULT);
+  return openWith(nullptr) || openWith("dummy");
+}
+
+bool AudioOutput::openWith(const char* driver) {
+  // Only SDL's audio part is started: the rest of SDL (events, signal
+  // handlers) stays out of a Qt program.
+  if (SDL_AudioInit(driver) != 0) return false;
+  SDL_AudioSpec want{};
+  want.freq = Mixer::SampleRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = BufferFrames;
+  want.callback = fill;
+  want.userdata = &mixer_;
+  SDL_AudioSpec have{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device_ == 0) {
+    SDL_AudioQuit();
+    return false;
+  }
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+void AudioOutput::close() {
+  if (!device_) return;
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  SDL_AudioQuit();
+}
+
+std::string AudioOutput::driver() const {
+  const char* name = device_ ? SDL_GetCurrentAudioDriver() : nullptr;
+  return name ? name : "";
+}
+
+}  // namespace zembrolle

@@ -1,0 +1,35 @@
+#pragma once
+// The one sound device of the program, fed by the mixer from SDL's audio
+// thread. SDL reaches PulseAudio, PipeWire or ALSA; when none of them gives
+// a device, SDL's silent driver takes over so that playing keeps its pace
+// and every end of playback is still reported.
+
+#include <string>
+
+namespace zembrolle {
+
+class Mixer;
+
+class AudioOutput {
+ public:
+  explicit AudioOutput(Mixer& mixer);
+  ~AudioOutput();
+  AudioOutput(const AudioOutput&) = delete;
+  AudioOutput& operator=(const AudioOutput&) = delete;
+
+  // Opens a device if none is open; false only when even the silent driver fails.
+  bool open();
+  // Closes the device and lets go of the sound server.
+  void close();
+  bool isOpen() const { return device_ != 0; }
+  // The SDL driver in use ("pulseaudio", "alsa", "dummy", ...), empty when closed.
+  std::string driver() const;
+
+ private:
+  bool openWith(const char* driver);
+
+  Mixer& mixer_;
+  unsigned int device_ = 0;
+};
+
+}  // namespace zembrolle

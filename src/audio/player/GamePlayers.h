@@ -1,0 +1,32 @@
+#pragma once
+// The game's three media players, driven through the command interface the
+// rest of the game uses. The music player loops: whenever it reports that
+// the tune reached its end it is sent Prev and Play again.
+
+#include <QObject>
+
+#include "audio/player/MediaPlayer.h"
+#include "state/Players.h"
+
+namespace zembrolle {
+
+class GamePlayers : public QObject, public PlayerCommands {
+  Q_OBJECT
+
+ public:
+  explicit GamePlayers(QObject* parent = nullptr);
+
+  void send(Player player, PlayerCommand command) override;
+
+  // For watching a player's `done`, or asking where it stands.
+  MediaPlayer& player(Player player);
+
+ private:
+  void musicDone(int notifyCode);
+
+  MediaPlayer mci33_;
+  MediaPlayer mciDiscesa_;
+  MediaPlayer mciEsplosione_;
+};
+
+}  // namespace zembrolle

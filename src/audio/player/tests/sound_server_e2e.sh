@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Through a real sound server the falling tune and the explosion are heard
+# and paused players are silent; with no sound server at all the players
+# still play, silently, report every end and let the program finish.
+#
+#   sound_server_e2e.sh ZB_PLAY MEDIA-FOLDER SESSION-SCRIPT
+set -euo pipefail
+player=$1
+media=$2
+session=$3
+files=("$media/discesa01.mid" "$media/Esplosione15.wav")
+
+source "$session"
+work=$(mktemp -d)
+zb_session_dirs+=("$work")
+zb_start_pulse
+unset SDL_AUDIODRIVER
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+rms_of() { sox "$1" -n stat 2>&1 | awk '/^RMS +amplitude/ {print $3}'; }
+
+# Runs the command while the null sink's monitor is recorded into $1.
+record_while() {
+  local out=$1; shift
+  parec -d zsink.monitor --latency-msec=20 --file-format=wav "$out" &
+  local recorder=$!
+  for _ in $(seq 100); do
+    [[ -n "$(pactl list short source-outputs)" ]] && break
+    sleep 0.05
+  done
+  "$@" >"$out.log" 2>&1 || { kill -INT "$recorder"; cat "$out.log" >&2; fail "$* exited with $?"; }
+  kill -INT "$recorder"
+  wait "$recorder" || true
+  cat "$out.log"
+}
+
+echo "== paused players through the sound server"
+record_while "$work/paused.wav" "$player" --paused "${files[@]}"
+grep -q '^output: dummy' "$work/paused.wav.log" && fail "no device of the sound server was opened"
+rms=$(rms_of "$work/paused.wav")
+echo "RMS amplitude while paused: $rms"
+awk -v r="$rms" 'BEGIN { exit !(r == 0) }' || fail "paused players made a sound"
+
+echo "== falling tune and explosion through the sound server"
+record_while "$work/played.wav" "$player" "${files[@]}"
+grep -q '^output: dummy' "$work/played.wav.log" && fail "no device of the sound server was opened"
+for f in "${files[@]}"; do
+  grep -qxF "$f: done 1" "$work/played.wav.log" || fail "no end reported for $f"
+done
+rms=$(rms_of "$work/played.wav")
+echo "RMS amplitude while playing: $rms"
+awk -v r="$rms" 'BEGIN { exit !(r > 0) }' || fail "nothing was heard"
+
+echo "== no sound server at all"
+# No server to find, and none started on demand either.
+printf 'autospawn = no\n' >"$work/client.conf"
+env -u XDG_RUNTIME_DIR -u PULSE_SERVER -u SDL_AUDIODRIVER PULSE_CLIENTCONFIG="$work/client.conf" \
+  timeout 60 "$player" --timeout 30 "${files[@]}" >"$work/alone.log" 2>"$work/alone.err" ||
+  { cat "$work/alone.log" "$work/alone.err" >&2; fail "the player did not finish on its own"; }
+cat "$work/alone.log"
+for f in "${files[@]}"; do
+  grep -qxF "$f: done 1" "$work/alone.log" || fail "no end reported for $f without a server"
+done
+echo "PASS"

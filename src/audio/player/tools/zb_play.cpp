@@ -1,0 +1,91 @@
+// Plays media files through the game's players and waits for their ends.
+//
+//   zb_play [--paused] [--timeout SECONDS] FILE...
+//
+// Every file is opened and all are started together; each end is printed as
+// "FILE: done CODE". The exit status is 0 when every file played to its end,
+// 1 when a file could not be opened, 2 when the time ran out first. With
+// --paused the files are started and paused at once, and the tool waits as
+// long as the longest file would have played: a check that paused players
+// are silent.
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "audio/player/AudioEngine.h"
+#include "audio/player/MediaPlayer.h"
+
+using zembrolle::AudioEngine;
+using zembrolle::MediaPlayer;
+using zembrolle::PlayerCommand;
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QStringList args = app.arguments().mid(1);
+  bool paused = false;
+  double timeout = 30;
+  QStringList files;
+  for (int i = 0; i < args.size(); ++i) {
+    if (args[i] == "--paused") {
+      paused = true;
+    } else if (args[i] == "--timeout" && i + 1 < args.size()) {
+      timeout = args[++i].toDouble();
+    } else {
+      files << args[i];
+    }
+  }
+  if (files.isEmpty()) {
+    std::fprintf(stderr, "usage: zb_play [--paused] [--timeout SECONDS] FILE...\n");
+    return 2;
+  }
+
+  int status = 0;
+  int waiting = 0;
+  double longest = 0;
+  std::vector<std::unique_ptr<MediaPlayer>> players;
+  for (const QString& file : files) {
+    auto player = std::make_unique<MediaPlayer>(file);
+    player->command(PlayerCommand::Open);
+    if (!player->isOpen()) {
+      std::printf("%s: cannot be opened\n", qPrintable(file));
+      status = 1;
+      continue;
+    }
+    longest = std::max(longest, player->length());
+    QObject::connect(player.get(), &MediaPlayer::done, [&, file](int code) {
+      std::printf("%s: done %d\n", qPrintable(file), code);
+      std::fflush(stdout);
+      if (code != MediaPlayer::Successful) status = 1;
+      if (--waiting == 0) app.quit();
+    });
+    ++waiting;
+    players.push_back(std::move(player));
+  }
+  if (players.empty()) return status;
+
+  for (auto& player : players) player->command(PlayerCommand::Play);
+  std::printf("output: %s\n", AudioEngine::shared()->outputDriver().c_str());
+  std::fflush(stdout);
+  if (paused) {
+    for (auto& player : players) player->command(PlayerCommand::Pause);
+    QTimer::singleShot(static_cast<int>(longest * 1000) + 500, &app, &QCoreApplication::quit);
+    app.exec();
+    return status;
+  }
+
+  bool timedOut = false;
+  QTimer::singleShot(static_cast<int>(timeout * 1000), &app, [&] {
+    timedOut = true;
+    app.quit();
+  });
+  app.exec();
+  if (timedOut) {
+    std::printf("timed out\n");
+    return 2;
+  }
+  return status;
+}
