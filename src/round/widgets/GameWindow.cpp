@@ -40,6 +40,7 @@ GameWindow::GameWindow(GameState& state, PlayerCommands& players, Hooks hooks, Q
   surface_ = new GameSurface(round_, central);
   central->setFramed(surface_);
   panels_ = new PanelBar(central);
+  central->installEventFilter(this);
   surface_->setGeometry(twips::rect(180, 120, 11460, 6960));
 
   connect(surface_, &GameSurface::characterTyped, this, [this](QChar c) {
@@ -58,13 +59,18 @@ GameWindow::GameWindow(GameState& state, PlayerCommands& players, Hooks hooks, Q
   Timer1_.start();
 }
 
-void GameWindow::layOut(QSize inside, QRect surfaceRect) {
-  centralWidget()->setFixedSize(inside);
+void GameWindow::layOut(QSize size, QRect surfaceRect) {
+  setFixedSize(size);
   surface_->setGeometry(surfaceRect);
-  const int barHeight = twips::px(PanelBar::HeightTwips);
-  panels_->setGeometry(0, inside.height() - barHeight, inside.width(), barHeight);
-  adjustSize();
-  setFixedSize(size());
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == centralWidget() && event->type() == QEvent::Resize) {
+    const int barHeight = twips::px(PanelBar::HeightTwips);
+    const QSize inside = centralWidget()->size();
+    panels_->setGeometry(0, inside.height() - barHeight, inside.width(), barHeight);
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void GameWindow::loadPass() { round_.loadPass(); }
@@ -82,7 +88,10 @@ void GameWindow::startRound() {
 
 void GameWindow::setInfoLine(const QString& line) { info_->setLine(line); }
 
-void GameWindow::fitStatusPanels(double windowWidthTwips) { panels_->fitPanels(windowWidthTwips); }
+void GameWindow::fitStatusPanels(double windowWidthTwips) {
+  // The bar spans the window's inside, which may not be laid out yet.
+  panels_->fitPanels(windowWidthTwips, width() * twips::PerPixel);
+}
 
 void GameWindow::step() {
   round_.advance(now());

@@ -34,9 +34,9 @@ class GameWindow : public QMainWindow, private RoundListener {
   void startRound();
   void setInfoLine(const QString& line);
   void fitStatusPanels(double windowWidthTwips);
-  // Gives the window the inside `size` (below its menu bar) with the
-  // surface at `surfaceRect` and the status bar along the bottom edge.
-  void layOut(QSize inside, QRect surfaceRect);
+  // Gives the window the outer `size` with the surface at `surfaceRect`;
+  // the status bar stays along the bottom edge.
+  void layOut(QSize size, QRect surfaceRect);
 
   PanelBar* statusPanels() const { return panels_; }
   GameSurface* surface() const { return surface_; }
@@ -49,6 +49,7 @@ class GameWindow : public QMainWindow, private RoundListener {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // RoundListener

@@ -40,10 +40,9 @@ void PanelBar::show(const StatusBarTexts& texts) {
 
 QString PanelBar::panelText(int panel) const { return panels_[static_cast<std::size_t>(panel - 1)]->text(); }
 
-void PanelBar::fitPanels(double windowWidthTwips) {
+void PanelBar::fitPanels(double windowWidthTwips, double barWidthTwips) {
   widths_ = designWidths;
-  const double bar = width() * twips::PerPixel;
-  fitPanelWidths(widths_, windowWidthTwips, bar,
+  fitPanelWidths(widths_, windowWidthTwips, barWidthTwips,
                  [](double t) { return std::round(t / twips::PerPixel) * twips::PerPixel; });
   place();
 }

@@ -19,8 +19,9 @@ class PanelBar : public QWidget {
   explicit PanelBar(QWidget* parent = nullptr);
 
   void show(const StatusBarTexts& texts);
-  // Fits the panels to a window `windowWidth` twips wide (outer width).
-  void fitPanels(double windowWidthTwips);
+  // Fits the panels to a window `windowWidth` twips wide (outer width) and
+  // a bar `barWidth` twips wide.
+  void fitPanels(double windowWidthTwips, double barWidthTwips);
   QString panelText(int panel) const;  // 1..6
 
  private:
