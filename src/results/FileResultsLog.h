@@ -1,0 +1,33 @@
+#pragma once
+// The results logs on disk: "DatiZemb.txt" and "DatiZemb.csv" in the folder
+// the data-folder file names, read afresh for every round, so a teacher's
+// edit takes effect at the next round. A record the data folder refuses is
+// kept in a fallback folder on this computer instead.
+
+#include <QString>
+
+#include <chrono>
+
+#include "results/ResultsLog.h"
+
+namespace zembrolle {
+
+class FileResultsLog final : public ResultsLog {
+ public:
+  struct Places {
+    QString workingDir;   // holds the data-folder file; empty: the current directory
+    QString fallbackDir;  // empty: the user's application data folder
+    // How long a log locked by another computer or program is waited for.
+    std::chrono::milliseconds lockTimeout = std::chrono::seconds(2);
+  };
+
+  FileResultsLog();
+  explicit FileResultsLog(Places places);
+
+  LogOutcome append(const RoundRecord& record, const WallClock& now) override;
+
+ private:
+  Places places_;
+};
+
+}  // namespace zembrolle

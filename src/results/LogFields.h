@@ -1,0 +1,20 @@
+#pragma once
+// Field forms both results logs share.
+
+#include <QDateTime>
+#include <QString>
+
+namespace zembrolle {
+
+// A space before a zero or positive number, "-" before a negative one, no
+// thousands separator: columns of numbers line up whatever the sign.
+QString spaceSigned(int value);
+
+// "MM-DD-YYYY HH:MM:SS", whatever the regional settings.
+QString logTimestamp(const QDateTime& when);
+
+// A pupil's name or an exercise as one log line can carry it: composed
+// accents, no line breaks, only characters the files' character set holds.
+QString logSafeText(const QString& text);
+
+}  // namespace zembrolle

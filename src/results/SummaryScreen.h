@@ -1,0 +1,18 @@
+#pragma once
+// The labels of the main window the end of a round writes its summary into.
+// The main window implements it; tests record what is written.
+
+#include <QString>
+
+namespace zembrolle {
+
+class SummaryScreen {
+ public:
+  virtual ~SummaryScreen() = default;
+  virtual void setLabel1(const QString& text) = 0;
+  virtual void setLabel2(const QString& text) = 0;
+  // `index` 0 or 1: the text and its highlight copy.
+  virtual void setLabel3(int index, const QString& text) = 0;
+};
+
+}  // namespace zembrolle

@@ -1,0 +1,17 @@
+#pragma once
+// The fixed-width results log, whose columns line up in a plain text viewer.
+// Lines are returned as the bytes to append, CR LF included.
+
+#include <QByteArray>
+#include <QDateTime>
+
+#include "results/RoundRecord.h"
+
+namespace zembrolle {
+
+inline constexpr char TextLogFileName[] = "DatiZemb.txt";
+
+QByteArray textLogHeader();
+QByteArray textLogRecord(const RoundRecord& record, const QDateTime& when);
+
+}  // namespace zembrolle

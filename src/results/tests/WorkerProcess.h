@@ -1,0 +1,18 @@
+#pragma once
+// Runs the append worker helper (its path comes from the build).
+
+#include <QProcess>
+#include <QStringList>
+
+#include <memory>
+
+namespace zembrolle::testing {
+
+inline std::unique_ptr<QProcess> startAppendWorker(const QStringList& arguments) {
+  auto process = std::make_unique<QProcess>();
+  process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process->start(QStringLiteral(RESULTS_APPEND_WORKER), arguments);
+  return process;
+}
+
+}  // namespace zembrolle::testing

@@ -1,0 +1,73 @@
+// Helper process for the results tests: one pupil computer of a lab that
+// appends rounds to the shared logs as fast as it can.
+//
+//   results_append_worker <workdir> <fallback> <writer> <rounds> [--file-size-limit <bytes>]
+//
+// Round n of writer w is {"Writer w" (odd writers: with ";" and quotes),
+// "Round n", n points, w errors, 40}. With a file size limit, every write
+// past it fails part way, as on a full disk. Exit status: 0 when every record reached the data folder, 2 when
+// some went to the fallback, 3 when some were lost, 1 for bad arguments.
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+#include "AppendWorkerRecords.h"
+#include "results/FileResultsLog.h"
+
+using namespace zembrolle;
+
+namespace {
+
+bool limitFileSize(const QString& bytes) {
+#ifdef Q_OS_UNIX
+  std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of killing us
+  const rlim_t limit = bytes.toULongLong();
+  const rlimit fileSize{limit, limit};
+  return setrlimit(RLIMIT_FSIZE, &fileSize) == 0;
+#else
+  Q_UNUSED(bytes);
+  return false;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const QStringList args = [&] {
+    QStringList all;
+    for (int i = 1; i < argc; ++i) all << QString::fromLocal8Bit(argv[i]);
+    return all;
+  }();
+  if (args.size() < 4 || args.size() % 2 != 0) {
+    std::fprintf(stderr,
+                 "usage: %s <workdir> <fallback> <writer> <rounds> [--file-size-limit <bytes>]\n",
+                 argv[0]);
+    return 1;
+  }
+  const int writer = args[2].toInt();
+  const int rounds = args[3].toInt();
+  for (qsizetype i = 4; i < args.size(); i += 2) {
+    if (args[i] == "--file-size-limit") {
+      if (!limitFileSize(args[i + 1])) return 1;
+    } else {
+      return 1;
+    }
+  }
+  FileResultsLog log({args[0], args[1], std::chrono::seconds(10)});
+  int status = 0;
+  for (int round = 0; round < rounds; ++round) {
+    const LogOutcome outcome = log.append(workerRecord(writer, round), systemWallClock);
+    for (const RecordStore store : {outcome.textLog, outcome.csvLog}) {
+      if (store == RecordStore::Fallback) status = std::max(status, 2);
+      if (store == RecordStore::Lost) status = 3;
+    }
+  }
+  return status;
+}

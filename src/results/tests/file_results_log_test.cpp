@@ -1,0 +1,213 @@
+// The results logs on disk: headers once, records appended, the data folder
+// followed and created, and a record that cannot reach it kept locally and
+// reported, never lost in silence.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+#include "results/CsvLogFormat.h"
+#include "results/FileResultsLog.h"
+#include "results/TextLogFormat.h"
+#include "QtPrinters.h"
+#include "TestFiles.h"
+
+using namespace zembrolle;
+using namespace zembrolle::testing;
+using std::chrono::milliseconds;
+
+namespace {
+
+// Hands out one second after another, so each file's stamp shows which
+// reading of the clock it got.
+struct TickingClock {
+  QDateTime next{QDate(2024, 10, 1), QTime(8, 0, 0)};
+  std::vector<QDateTime> given;
+  WallClock clock() {
+    return [this] {
+      given.push_back(next);
+      next = next.addSecs(1);
+      return given.back();
+    };
+  }
+};
+
+const RoundRecord First{"Rossi Mario", "Liv.1 - 1 LETTERA MAIUSCOLA", 320, 2, 40};
+const RoundRecord Second{"Bianchi Anna", "Liv.9 - 2 lettere minuscole", 1500, 0, 40};
+
+struct Lab {
+  QTemporaryDir work;  // holds percorso.txt, like the game's current directory
+  QString dataFolder() const { return work.filePath("Quadernix/"); }
+  QString fallback() const { return work.filePath("fallback/"); }
+  FileResultsLog log(milliseconds lockTimeout = milliseconds(2000)) const {
+    return FileResultsLog({work.path(), fallback(), lockTimeout});
+  }
+};
+
+}  // namespace
+
+TEST(FileResultsLog, FirstRoundWritesHeadersAndEachRoundOneRecord) {
+  Lab lab;
+  ASSERT_TRUE(pointDataFolderAt(lab.work.path(), lab.dataFolder()));
+  TickingClock time;
+  FileResultsLog log = lab.log();
+  const LogOutcome first = log.append(First, time.clock());
+  const LogOutcome second = log.append(Second, time.clock());
+
+  ASSERT_EQ(time.given.size(), 4u);  // read once per file and round
+  EXPECT_EQ(readBytes(lab.dataFolder() + "DatiZemb.txt"),
+            textLogHeader() + textLogRecord(First, time.given[0]) +
+                textLogRecord(Second, time.given[2]));
+  EXPECT_EQ(readBytes(lab.dataFolder() + "DatiZemb.csv"),
+            csvLogHeader() + csvLogRecord(First, time.given[1]) +
+                csvLogRecord(Second, time.given[3]));
+  for (const LogOutcome& outcome : {first, second}) {
+    EXPECT_EQ(outcome.textLog, RecordStore::DataFolder);
+    EXPECT_EQ(outcome.csvLog, RecordStore::DataFolder);
+    EXPECT_TRUE(outcome.notice().isEmpty());
+  }
+  EXPECT_FALSE(QDir(lab.fallback()).exists());
+}
+
+TEST(FileResultsLog, DataFolderIsFoundAndCreatedHoweverTheLineIsWritten) {
+  const struct { const char* what; QByteArray line; const char* folder; } rows[] = {
+      {"missing nested folder", "Quadernix/classe 3A/\r\n", "Quadernix/classe 3A/"},
+      {"separator forgotten", "Quadernix\r\n", "Quadernix/"},
+      {"byte-order mark and blanks", "\xEF\xBB\xBF  Quadernix/  \r\n", "Quadernix/"},
+      {"empty line", "\r\n", ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Lab lab;
+    ASSERT_TRUE(writeBytes(lab.work.filePath("percorso.txt"), row.line));
+    TickingClock time;
+    const LogOutcome outcome = lab.log().append(First, time.clock());
+    const QString folder = lab.work.filePath(row.folder);
+    EXPECT_EQ(readBytes(folder + "/DatiZemb.txt"), textLogHeader() + textLogRecord(First, time.given[0]));
+    EXPECT_EQ(readBytes(folder + "/DatiZemb.csv"), csvLogHeader() + csvLogRecord(First, time.given[1]));
+    EXPECT_EQ(outcome.textLog, RecordStore::DataFolder);
+    EXPECT_EQ(outcome.csvLog, RecordStore::DataFolder);
+  }
+}
+
+TEST(FileResultsLog, DataFolderIsReadAfreshForEveryRound) {
+  Lab lab;
+  ASSERT_TRUE(pointDataFolderAt(lab.work.path(), lab.work.filePath("old/")));
+  TickingClock time;
+  FileResultsLog log = lab.log();
+  log.append(First, time.clock());
+  ASSERT_TRUE(pointDataFolderAt(lab.work.path(), lab.work.filePath("new/")));
+  log.append(Second, time.clock());
+  EXPECT_EQ(readBytes(lab.work.filePath("old/DatiZemb.txt")),
+            textLogHeader() + textLogRecord(First, time.given[0]));
+  EXPECT_EQ(readBytes(lab.work.filePath("new/DatiZemb.txt")),
+            textLogHeader() + textLogRecord(Second, time.given[2]));
+}
+
+TEST(FileResultsLog, AFileStartedAfreshGetsItsOwnHeader) {
+  const struct { const char* what; const char* removed; const char* emptied; } rows[] = {
+      {"spreadsheet log deleted", "DatiZemb.csv", nullptr},
+      {"text log emptied", nullptr, "DatiZemb.txt"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Lab lab;
+    ASSERT_TRUE(pointDataFolderAt(lab.work.path(), lab.dataFolder()));
+    TickingClock time;
+    FileResultsLog log = lab.log();
+    log.append(First, time.clock());
+    if (row.removed) {
+      ASSERT_TRUE(QFile::remove(lab.dataFolder() + row.removed));
+    }
+    if (row.emptied) {
+      ASSERT_TRUE(writeBytes(lab.dataFolder() + row.emptied, {}));
+    }
+    log.append(Second, time.clock());
+
+    const QByteArray text = readBytes(lab.dataFolder() + "DatiZemb.txt");
+    const QByteArray csv = readBytes(lab.dataFolder() + "DatiZemb.csv");
+    const QByteArray secondText = textLogRecord(Second, time.given[2]);
+    const QByteArray secondCsv = csvLogRecord(Second, time.given[3]);
+    const QByteArray firstText = textLogRecord(First, time.given[0]);
+    const QByteArray firstCsv = csvLogRecord(First, time.given[1]);
+    EXPECT_EQ(text, row.emptied ? textLogHeader() + secondText
+                                : textLogHeader() + firstText + secondText);
+    EXPECT_EQ(csv, row.removed ? csvLogHeader() + secondCsv : csvLogHeader() + firstCsv + secondCsv);
+  }
+}
+
+TEST(FileResultsLog, RecordTheDataFolderRefusesIsKeptInTheFallbackAndReported) {
+  const struct { const char* what; const char* line; const char* blockAsFile; const char* blockAsFolder; }
+      rows[] = {
+          {"folder path runs through a file", "blocker/Quadernix/", "blocker", nullptr},
+          {"log name taken by a folder", "Quadernix/", nullptr, "Quadernix/DatiZemb.txt"},
+      };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Lab lab;
+    if (row.blockAsFile) {
+      ASSERT_TRUE(writeBytes(lab.work.filePath(row.blockAsFile), "x"));
+    }
+    if (row.blockAsFolder) {
+      ASSERT_TRUE(QDir().mkpath(lab.work.filePath(row.blockAsFolder)));
+    }
+    ASSERT_TRUE(pointDataFolderAt(lab.work.path(), lab.work.filePath(row.line)));
+    TickingClock time;
+    FileResultsLog log = lab.log(milliseconds(100));
+    const LogOutcome outcome = log.append(First, time.clock());
+    log.append(Second, time.clock());
+
+    EXPECT_EQ(outcome.textLog, RecordStore::Fallback);
+    EXPECT_TRUE(outcome.notice().contains(QDir::toNativeSeparators(lab.fallback().chopped(1))))
+        << outcome.notice().toStdString();
+    EXPECT_EQ(readBytes(lab.fallback() + "DatiZemb.txt"),
+              textLogHeader() + textLogRecord(First, time.given[0]) +
+                  textLogRecord(Second, time.given[2]));
+    const QByteArray csvSoFar = csvLogHeader() + csvLogRecord(First, time.given[1]) +
+                                csvLogRecord(Second, time.given[3]);
+    const QString csvHome = outcome.csvLog == RecordStore::Fallback ? lab.fallback() : lab.dataFolder();
+    EXPECT_EQ(readBytes(csvHome + "DatiZemb.csv"), csvSoFar);
+  }
+}
+
+TEST(FileResultsLog, NowhereToWriteIsReportedAsNotSaved) {
+  Lab lab;
+  ASSERT_TRUE(writeBytes(lab.work.filePath("blocker"), "x"));
+  ASSERT_TRUE(pointDataFolderAt(lab.work.path(), lab.work.filePath("blocker/Quadernix/")));
+  FileResultsLog log({lab.work.path(), lab.work.filePath("blocker/fallback"), milliseconds(100)});
+  TickingClock time;
+  const LogOutcome outcome = log.append(First, time.clock());
+  EXPECT_EQ(outcome.textLog, RecordStore::Lost);
+  EXPECT_EQ(outcome.csvLog, RecordStore::Lost);
+  EXPECT_TRUE(outcome.notice().contains("NON salvati"));
+}
+
+#ifdef ZB_CAN_HOLD_LOG_LOCKS
+TEST(FileResultsLog, LogLockedTooLongGoesToTheFallbackAndTheNextRoundReturns) {
+  Lab lab;
+  ASSERT_TRUE(pointDataFolderAt(lab.work.path(), lab.dataFolder()));
+  TickingClock time;
+  FileResultsLog log = lab.log(milliseconds(150));
+  log.append(First, time.clock());
+
+  // Another computer's writer holding the text log and never letting go.
+  auto holder = std::make_unique<HeldLock>(lab.dataFolder() + "DatiZemb.txt");
+  ASSERT_TRUE(holder->held());
+  const LogOutcome whileLocked = log.append(Second, time.clock());
+  holder.reset();
+  const LogOutcome afterwards = log.append(First, time.clock());
+
+  EXPECT_EQ(whileLocked.textLog, RecordStore::Fallback);
+  EXPECT_EQ(whileLocked.csvLog, RecordStore::DataFolder);
+  EXPECT_FALSE(whileLocked.notice().isEmpty());
+  EXPECT_EQ(afterwards.textLog, RecordStore::DataFolder);
+  EXPECT_EQ(readBytes(lab.fallback() + "DatiZemb.txt"),
+            textLogHeader() + textLogRecord(Second, time.given[2]));
+  EXPECT_EQ(readBytes(lab.dataFolder() + "DatiZemb.txt"),
+            textLogHeader() + textLogRecord(First, time.given[0]) +
+                textLogRecord(First, time.given[4]));
+}
+#endif
