@@ -1,9 +1,8 @@
 #include "results/LockedAppend.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <mutex>
-#include <thread>
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -14,6 +13,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <mutex>
+#include <thread>
 #endif
 
 namespace zembrolle {
@@ -22,6 +24,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 AppendResult failure(std::string what) { return {false, std::move(what)}; }
+
+void sleepFor(Clock::duration duration) {
+#ifdef _WIN32
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(duration).count();
+  Sleep(static_cast<DWORD>(std::max<long long>(ms, 1)));
+#else
+  std::this_thread::sleep_for(duration);
+#endif
+}
 
 // Waiting for a lock another computer holds: short sleeps at first, since
 // a line is written in microseconds, then longer ones so a file held open
@@ -32,7 +43,7 @@ class Backoff {
   bool waitAgain() {
     const auto now = Clock::now();
     if (now >= deadline_) return false;
-    std::this_thread::sleep_for(std::min<Clock::duration>(delay_, deadline_ - now));
+    sleepFor(std::min<Clock::duration>(delay_, deadline_ - now));
     delay_ = std::min<Clock::duration>(delay_ * 2, std::chrono::milliseconds(20));
     return true;
   }
@@ -79,8 +90,10 @@ AppendResult appendLocked(HANDLE file, std::string_view headerWhenEmpty, std::st
   return {true, {}};
 }
 
-AppendResult appendUnlocked(const std::filesystem::path& path, std::string_view headerWhenEmpty,
-                            std::string_view line, std::chrono::milliseconds lockTimeout) {
+// Locks are held per handle, so two writers in one process exclude each
+// other as two computers do.
+AppendResult appendExclusive(const std::filesystem::path& path, std::string_view headerWhenEmpty,
+                             std::string_view line, std::chrono::milliseconds lockTimeout) {
   Backoff backoff(lockTimeout);
   HANDLE file = INVALID_HANDLE_VALUE;
   for (;;) {
@@ -96,12 +109,16 @@ AppendResult appendUnlocked(const std::filesystem::path& path, std::string_view 
     if (!backoff.waitAgain()) return failure("the file stayed in use by another program");
   }
   OVERLAPPED whole{};
+  bool locked = false;
   for (;;) {
     if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
                    MAXDWORD, &whole)) {
+      locked = true;
       break;
     }
     const DWORD code = GetLastError();
+    // A share without locks still takes the line, in one write.
+    if (code == ERROR_NOT_SUPPORTED || code == ERROR_INVALID_FUNCTION) break;
     if (code != ERROR_LOCK_VIOLATION && code != ERROR_IO_PENDING) {
       CloseHandle(file);
       return failure(systemMessage("LockFileEx", code));
@@ -112,7 +129,7 @@ AppendResult appendUnlocked(const std::filesystem::path& path, std::string_view 
     }
   }
   AppendResult result = appendLocked(file, headerWhenEmpty, line);
-  UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &whole);
+  if (locked) UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &whole);
   if (!CloseHandle(file) && result.ok) result = failure(systemMessage("CloseHandle", GetLastError()));
   return result;
 }
@@ -124,7 +141,8 @@ std::string systemMessage(const char* what, int code) {
 }
 
 // Locks held per open file, so two writers in one process exclude each other
-// too; where the system lacks them, per-process locks do.
+// as two computers do; where the system lacks them, per-process locks do, and
+// the caller keeps threads apart itself.
 int tryLockWholeFile(int fd) {
   struct flock whole {};
   whole.l_type = F_WRLCK;
@@ -159,14 +177,16 @@ AppendResult appendLocked(int fd, std::string_view headerWhenEmpty, std::string_
   return {true, {}};
 }
 
-AppendResult appendUnlocked(const std::filesystem::path& path, std::string_view headerWhenEmpty,
-                            std::string_view line, std::chrono::milliseconds lockTimeout) {
+AppendResult appendLockingFile(const std::filesystem::path& path, std::string_view headerWhenEmpty,
+                               std::string_view line, std::chrono::milliseconds lockTimeout) {
   // O_NONBLOCK: a pipe planted under the log's name must not hang the game.
   const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return failure(systemMessage("open", errno));
   Backoff backoff(lockTimeout);
   while (tryLockWholeFile(fd) != 0) {
     const int code = errno;
+    // A file system without locks still takes the line, in one write.
+    if (code == ENOLCK || code == ENOSYS || code == EOPNOTSUPP || code == ENOTSUP) break;
     if (code != EAGAIN && code != EACCES && code != EINTR) {
       ::close(fd);
       return failure(systemMessage("fcntl", code));
@@ -183,17 +203,20 @@ AppendResult appendUnlocked(const std::filesystem::path& path, std::string_view 
   return result;
 }
 
+AppendResult appendExclusive(const std::filesystem::path& path, std::string_view headerWhenEmpty,
+                             std::string_view line, std::chrono::milliseconds lockTimeout) {
+  static std::mutex inProcess;
+  const std::lock_guard<std::mutex> guard(inProcess);
+  return appendLockingFile(path, headerWhenEmpty, line, lockTimeout);
+}
+
 #endif
 
 }  // namespace
 
 AppendResult appendUnderLock(const std::filesystem::path& file, std::string_view headerWhenEmpty,
                              std::string_view line, std::chrono::milliseconds lockTimeout) {
-  // Threads of one process share per-process locks; this keeps them apart
-  // wherever the system's locks cannot.
-  static std::mutex inProcess;
-  const std::lock_guard<std::mutex> guard(inProcess);
-  return appendUnlocked(file, headerWhenEmpty, line, lockTimeout);
+  return appendExclusive(file, headerWhenEmpty, line, lockTimeout);
 }
 
 }  // namespace zembrolle

@@ -2,6 +2,7 @@
 // summary, also when the logs fail; a zero argument only silences.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <stdexcept>
@@ -130,7 +131,8 @@ TEST(Chiusura, ARecordThatMissedTheDataFolderAddsOneLineToTheSummary) {
     const QString notice = shown.mid(ordinary.size());
     EXPECT_TRUE(notice.endsWith(u'\n'));
     EXPECT_EQ(notice.count(u'\n'), 1);
-    EXPECT_TRUE(notice.contains(QString::fromUtf8(row.mentions))) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QDir::toNativeSeparators(QString::fromUtf8(row.mentions))))
+        << notice.toStdString();
     EXPECT_EQ(screen.calls[3].second, shown);
   }
 }
