@@ -17,7 +17,7 @@ constexpr int WaitMillis = 10000;
 
 struct GamePlayersTest : ::testing::Test {
   GamePlayersTest() {
-    folder.write("trentatre.mid", test::songBytes(0.3));
+    folder.write("trentatre.mid", test::songBytes(0.5));
     folder.write("discesa01.mid", test::songBytes(2.0));
     folder.write("Esplosione15.wav", test::clipBytes(2.0));
   }

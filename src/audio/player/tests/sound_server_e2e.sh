@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Through a real sound server the falling tune and the explosion are heard
-# and paused players are silent; with no sound server at all the players
+# and an open device with nothing playing is silent; with no sound server at all the players
 # still play, silently, report every end and let the program finish.
 #
 #   sound_server_e2e.sh ZB_PLAY MEDIA-FOLDER SESSION-SCRIPT
@@ -35,12 +35,12 @@ record_while() {
   cat "$out.log"
 }
 
-echo "== paused players through the sound server"
-record_while "$work/paused.wav" "$player" --paused "${files[@]}"
-grep -q '^output: dummy' "$work/paused.wav.log" && fail "no device of the sound server was opened"
-rms=$(rms_of "$work/paused.wav")
-echo "RMS amplitude while paused: $rms"
-awk -v r="$rms" 'BEGIN { exit !(r == 0) }' || fail "paused players made a sound"
+echo "== files open, nothing playing, through the sound server"
+record_while "$work/idle.wav" "$player" --idle "${files[@]}"
+grep -q '^output: dummy' "$work/idle.wav.log" && fail "no device of the sound server was opened"
+rms=$(rms_of "$work/idle.wav")
+echo "RMS amplitude with nothing playing: $rms"
+awk -v r="$rms" 'BEGIN { exit !(r == 0) }' || fail "sound with nothing playing"
 
 echo "== falling tune and explosion through the sound server"
 record_while "$work/played.wav" "$player" "${files[@]}"

@@ -79,10 +79,14 @@ int main(int argc, char** argv) {
   GamePlayers players;
   report("three players made");
   const Player all[] = {Player::Mci33, Player::MciDiscesa, Player::MciEsplosione};
+  QElapsedTimer clock;
+  clock.start();
   for (Player p : all) players.send(p, PlayerCommand::Open);
+  std::printf("opening the three files took %lld ms\n", static_cast<long long>(clock.restart()));
   report("three files open (soundfont loaded)");
   for (Player p : all) players.send(p, PlayerCommand::Play);
-  std::printf("output driver: %s\n", AudioEngine::shared()->outputDriver().c_str());
+  std::printf("starting them (device opened) took %lld ms, output driver: %s\n",
+              static_cast<long long>(clock.elapsed()), AudioEngine::shared()->outputDriver().c_str());
   measureCpu("music, falling tune and explosion playing", 1500);
   report("after playing all three");
   players.send(Player::MciDiscesa, PlayerCommand::Stop);

@@ -1,17 +1,18 @@
 // Plays media files through the game's players and waits for their ends.
 //
-//   zb_play [--paused] [--timeout SECONDS] FILE...
+//   zb_play [--idle] [--timeout SECONDS] FILE...
 //
 // Every file is opened and all are started together; each end is printed as
 // "FILE: done CODE". The exit status is 0 when every file played to its end,
 // 1 when a file could not be opened, 2 when the time ran out first. With
-// --paused the files are started and paused at once, and the tool waits as
-// long as the longest file would have played: a check that paused players
-// are silent.
+// --idle the files are opened and the sound device too, but nothing is
+// played, for as long as the longest file would last: a check that the
+// output is silent when no player plays.
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -26,12 +27,12 @@ using zembrolle::PlayerCommand;
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QStringList args = app.arguments().mid(1);
-  bool paused = false;
+  bool idle = false;
   double timeout = 30;
   QStringList files;
   for (int i = 0; i < args.size(); ++i) {
-    if (args[i] == "--paused") {
-      paused = true;
+    if (args[i] == "--idle") {
+      idle = true;
     } else if (args[i] == "--timeout" && i + 1 < args.size()) {
       timeout = args[++i].toDouble();
     } else {
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
     }
   }
   if (files.isEmpty()) {
-    std::fprintf(stderr, "usage: zb_play [--paused] [--timeout SECONDS] FILE...\n");
+    std::fprintf(stderr, "usage: zb_play [--idle] [--timeout SECONDS] FILE...\n");
     return 2;
   }
 
@@ -67,15 +68,18 @@ int main(int argc, char** argv) {
   }
   if (players.empty()) return status;
 
-  for (auto& player : players) player->command(PlayerCommand::Play);
-  std::printf("output: %s\n", AudioEngine::shared()->outputDriver().c_str());
-  std::fflush(stdout);
-  if (paused) {
-    for (auto& player : players) player->command(PlayerCommand::Pause);
+  auto engine = AudioEngine::shared();
+  if (idle) {
+    engine->startOutput();
+    std::printf("output: %s\n", engine->outputDriver().c_str());
+    std::fflush(stdout);
     QTimer::singleShot(static_cast<int>(longest * 1000) + 500, &app, &QCoreApplication::quit);
     app.exec();
     return status;
   }
+  for (auto& player : players) player->command(PlayerCommand::Play);
+  std::printf("output: %s\n", engine->outputDriver().c_str());
+  std::fflush(stdout);
 
   bool timedOut = false;
   QTimer::singleShot(static_cast<int>(timeout * 1000), &app, [&] {
