@@ -1,0 +1,41 @@
+#pragma once
+// The whole program put together: the shared state, the players, the master
+// volume, the results logs and the three windows, wired to one another.
+
+#include <QObject>
+
+#include <memory>
+
+#include "audio/player/GamePlayers.h"
+#include "audio/volume/Volume.h"
+#include "content/widgets/LevelDialogHost.h"
+#include "mainwindow/widgets/MainWindow.h"
+#include "results/FileResultsLog.h"
+#include "round/widgets/GameWindow.h"
+#include "state/GameState.h"
+
+namespace zembrolle {
+
+class Game : public QObject {
+  Q_OBJECT
+ public:
+  Game();
+  ~Game() override;
+  // Runs the start-up and shows the main window.
+  void start();
+  MainWindow& mainWindow() { return *main_; }
+
+ private:
+  GameWindow& gameWindow();
+  void endOfRound();
+
+  GameState state_;
+  GamePlayers players_;
+  Volume volume_;
+  FileResultsLog log_;
+  LevelDialogHost levels_;
+  std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<GameWindow> game_;
+};
+
+}  // namespace zembrolle

@@ -1,0 +1,173 @@
+// The main window's start-up, sound switch, ways to quit and launch checks,
+// with players that record their commands.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "content/widgets/LevelDialogHost.h"
+#include "mainwindow/widgets/CitySurface.h"
+#include "mainwindow/widgets/MainWindow.h"
+#include "round/widgets/GameWindow.h"
+
+using namespace zembrolle;
+
+namespace {
+
+struct RecordingPlayers : PlayerCommands {
+  std::vector<std::pair<Player, PlayerCommand>> commands;
+  void send(Player p, PlayerCommand c) override { commands.emplace_back(p, c); }
+};
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest() {
+    previous_ = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+    main_ = std::make_unique<MainWindow>(MainWindow::Parts{
+        state_, players_, levels_, [this]() -> GameWindow& { return game(); },
+        [this] { return mixerFound_; }, [](std::int16_t) {}});
+  }
+  ~MainWindowTest() override { QDir::setCurrent(previous_); }
+
+  GameWindow& game() {
+    if (!game_) {
+      game_ = std::make_unique<GameWindow>(state_, players_,
+                                           GameWindow::Hooks{[this] { return levels_.text1(); }, {}});
+      game_->loadPass();
+    }
+    return *game_;
+  }
+  // Answers the next modal dialog with `answer` once it shows.
+  static void whenModal(std::function<void(QWidget*)> answer) {
+    QTimer::singleShot(0, [answer] {
+      QWidget* modal = QApplication::activeModalWidget();
+      ASSERT_NE(modal, nullptr);
+      answer(modal);
+    });
+  }
+
+  QTemporaryDir dir_;
+  QString previous_;
+  bool mixerFound_ = true;
+  GameState state_;
+  RecordingPlayers players_;
+  LevelDialogHost levels_{state_};
+  std::unique_ptr<GameWindow> game_;
+  std::unique_ptr<MainWindow> main_;
+};
+
+}  // namespace
+
+TEST_F(MainWindowTest, StartUpLeavesTheInstructionsShownAndTheMusicLoadedButPaused) {
+  main_->Form_Load();
+  ASSERT_FALSE(players_.commands.empty());
+  EXPECT_EQ(players_.commands.back(), std::make_pair(Player::Mci33, PlayerCommand::Pause));
+  int musicStarts = 0;
+  for (const auto& c : players_.commands) musicStarts += c == std::make_pair(Player::Mci33, PlayerCommand::Play);
+  EXPECT_EQ(musicStarts, 3);  // two calibration passes and the final instructions
+  EXPECT_FALSE(state_.MusicaAttiva);
+  EXPECT_GE(state_.Velocita, 3.0);
+  EXPECT_LE(state_.Velocita, 6.0);
+  EXPECT_EQ(main_->windowTitle(), "Zembrolle v.03 settembre 2006");
+  EXPECT_EQ(game().windowTitle(), main_->windowTitle());
+  EXPECT_TRUE(main_->surface()->labels().label3[0].caption.contains("Istruzioni"));
+  EXPECT_TRUE(QFile::exists(dir_.filePath("percorso.txt")));
+  // The game window's load-time pass has read the level dialog: level 1 is set.
+  EXPECT_EQ(state_.Livello, 1);
+  EXPECT_EQ(game().size(), main_->size());
+}
+
+TEST_F(MainWindowTest, MissingMixerIsSaidOnceAndStartUpGoesOn) {
+  mixerFound_ = false;
+  QString said;
+  whenModal([&said](QWidget* w) {
+    said = static_cast<QMessageBox*>(w)->text();
+    static_cast<QMessageBox*>(w)->accept();
+  });
+  main_->Form_Load();
+  EXPECT_EQ(said, "Non trovo il mixer.");
+  EXPECT_EQ(players_.commands.back(), std::make_pair(Player::Mci33, PlayerCommand::Pause));
+}
+
+TEST_F(MainWindowTest, SoundSwitchTurnsTheMusicOnAndBackOff) {
+  main_->Form_Load();
+  auto* sound = main_->findChild<QAction*>("Mnusuono");
+  auto* off = main_->findChild<QLabel*>("Suonoimg0");
+  auto* on = main_->findChild<QLabel*>("Suonoimg1");
+  main_->show();
+  sound->trigger();
+  EXPECT_TRUE(sound->isChecked());
+  EXPECT_TRUE(state_.MusicaAttiva);
+  EXPECT_TRUE(on->isVisible());
+  EXPECT_FALSE(off->isVisible());
+  EXPECT_EQ(players_.commands.back(), std::make_pair(Player::Mci33, PlayerCommand::Play));
+  sound->trigger();
+  EXPECT_FALSE(sound->isChecked());
+  EXPECT_FALSE(state_.MusicaAttiva);
+  EXPECT_TRUE(off->isVisible());
+  EXPECT_FALSE(on->isVisible());
+  EXPECT_EQ(players_.commands.back(), std::make_pair(Player::Mci33, PlayerCommand::Pause));
+}
+
+TEST_F(MainWindowTest, EscapeEndsTheProgramOnlyWhenItReachesTheWindowItself) {
+  main_->Form_Load();
+  main_->show();
+  QSignalSpy quits(main_.get(), &MainWindow::quitRequested);
+  auto* start = main_->findChild<QToolButton*>("cmdLetItRain");
+  start->setFocus();
+  QTest::keyClick(start, Qt::Key_Escape);
+  EXPECT_EQ(quits.size(), 0);
+  main_->setFocus();
+  QTest::keyClick(main_.get(), Qt::Key_Escape);
+  EXPECT_EQ(quits.size(), 1);
+  main_->findChild<QToolButton*>("Command3")->click();
+  main_->close();
+  EXPECT_EQ(quits.size(), 3);
+}
+
+TEST_F(MainWindowTest, CancelInTheNamePromptRefusesTheStart) {
+  main_->Form_Load();
+  main_->show();
+  const auto before = players_.commands.size();
+  QString refusal;
+  whenModal([&refusal](QWidget* prompt) {
+    static_cast<QInputDialog*>(prompt)->reject();
+    whenModal([&refusal](QWidget* levels) {
+      static_cast<QDialog*>(levels)->accept();
+      whenModal([&refusal](QWidget* box) {
+        refusal = static_cast<QMessageBox*>(box)->text();
+        static_cast<QMessageBox*>(box)->accept();
+      });
+    });
+  });
+  state_.TempoTrascorso = 7;
+  main_->cmdLetItRain_Click();
+  EXPECT_EQ(refusal, "Nome o livello non corretto!");
+  EXPECT_TRUE(state_.NomeAlunno.isEmpty());
+  EXPECT_TRUE(main_->isVisible());
+  EXPECT_FALSE(game().isVisible());
+  EXPECT_EQ(state_.TempoTrascorso, 7);
+  EXPECT_EQ(players_.commands.size(), before);  // the music was not stopped
+}
+
+TEST_F(MainWindowTest, SummaryReplacesTheInstructionsAndInfoRestoresThem) {
+  main_->Form_Load();
+  main_->setLabel2("");
+  main_->setLabel3(0, "\nAlunno X\n");
+  main_->setLabel3(1, "\nAlunno X\n");
+  EXPECT_EQ(main_->surface()->labels().label3[1].caption, "\nAlunno X\n");
+  EXPECT_TRUE(main_->surface()->labels().label2.caption.isEmpty());
+  main_->findChild<QAction*>("mnuInfo")->trigger();
+  EXPECT_TRUE(main_->surface()->labels().label2.caption.contains("ZEMBROLLE"));
+  EXPECT_EQ(players_.commands.back(), std::make_pair(Player::Mci33, PlayerCommand::Play));
+}

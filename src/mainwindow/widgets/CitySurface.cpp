@@ -1,0 +1,61 @@
+#include "mainwindow/widgets/CitySurface.h"
+
+#include <QPainter>
+
+#include "art/ArtRenderer.h"
+#include "state/Trace.h"
+#include "state/widgets/Twips.h"
+
+namespace zembrolle {
+
+namespace {
+const QRectF emblemPlace(0, 0, 1680, 1440);  // twips, inside the surface
+}
+
+CitySurface::CitySurface(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("OUT"));
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CitySurface::resizeEvent(QResizeEvent*) {
+  const qreal dpr = devicePixelRatio();
+  city_ = art::render(art::Piece::City, size() * dpr);
+  city_.setDevicePixelRatio(dpr);
+  const QSizeF emblem = emblemPlace.size() / twips::PerPixel;
+  emblem_ = art::render(art::Piece::Emblem, (emblem * dpr).toSize());
+  emblem_.setDevicePixelRatio(dpr);
+}
+
+void CitySurface::paintLabel(QPainter& p, const SurfaceLabel& label) const {
+  if (label.caption.isEmpty()) return;
+  QFont font(label.fontFamily);
+  font.setStyleHint(label.fontFamily.contains(QStringLiteral("COURIER"), Qt::CaseInsensitive)
+                        ? QFont::Monospace
+                        : QFont::SansSerif);
+  font.setBold(true);
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(twips::pointsToPixels(label.pointSize)))));
+  p.setFont(font);
+  p.setPen(QColor(label.colour));
+  const QRectF place(label.place.topLeft() / twips::PerPixel, label.place.size() / twips::PerPixel);
+  QString text = label.caption;
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  p.drawText(place, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
+}
+
+void CitySurface::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::black);
+  p.drawImage(rect(), city_);
+  p.drawImage(QRectF(emblemPlace.topLeft() / twips::PerPixel, emblemPlace.size() / twips::PerPixel),
+              emblem_);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  paintLabel(p, labels_.label2);
+  // The black text first, its light copy over it: the copy reads as lit text
+  // with a shadow, which stays legible over the dark city.
+  paintLabel(p, labels_.label3[0]);
+  paintLabel(p, labels_.label3[1]);
+  ZB_TRACE("paint main");
+}
+
+}  // namespace zembrolle

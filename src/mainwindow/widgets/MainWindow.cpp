@@ -1,0 +1,302 @@
+#include "mainwindow/widgets/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDial>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QToolButton>
+
+#include "art/ArtRenderer.h"
+#include "content/Levels.h"
+#include "content/widgets/LevelDialogHost.h"
+#include "mainwindow/Calibration.h"
+#include "mainwindow/Instructions.h"
+#include "mainwindow/widgets/CitySurface.h"
+#include "results/DataFolder.h"
+#include "round/widgets/GameWindow.h"
+#include "state/Trace.h"
+#include "state/widgets/BevelledArea.h"
+#include "state/widgets/InfoLineLabel.h"
+#include "state/widgets/NamePrompt.h"
+#include "state/widgets/Twips.h"
+
+namespace zembrolle {
+
+namespace {
+
+const QString Caption = QStringLiteral("Zembrolle v.03 settembre 2006");
+constexpr double Margin = 100;  // twips round the surface
+constexpr double SurfaceWidth = 11460, SurfaceHeight = 6960;
+constexpr double PanelHeight = 975;
+// The inside of the window: the surface with its margins, the bottom panel below.
+constexpr double InsideWidth = SurfaceWidth + 2 * Margin;
+constexpr double InsideHeight = 2.2 * PanelHeight + SurfaceHeight + 2 * Margin;
+
+QPixmap picture(art::Piece piece, QSize size, qreal dpr) {
+  QPixmap pixmap = QPixmap::fromImage(art::render(piece, size * dpr));
+  pixmap.setDevicePixelRatio(dpr);
+  return pixmap;
+}
+
+QToolButton* pictureButton(QWidget* parent, const char* name, art::Piece face, QRect place) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(place);
+  button->setIcon(QIcon(picture(face, art::designSize(face), parent->devicePixelRatioF())));
+  button->setIconSize(art::designSize(face).boundedTo(place.size() - QSize(4, 4)));
+  button->setToolTip(QStringLiteral("Avvia il gioco"));
+  return button;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Parts parts, QWidget* parent) : QMainWindow(parent), parts_(std::move(parts)) {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowIcon(art::appIcon());
+  auto* inside = new BevelledArea(this);
+  inside->setObjectName(QStringLiteral("inside"));
+  setCentralWidget(inside);
+  OUT_ = new CitySurface(inside);
+  OUT_->setGeometry(twips::rect(60, 60, SurfaceWidth, SurfaceHeight));
+  inside->setFramed(OUT_);
+  buildMenus();
+  buildBottomPanel();
+}
+
+void MainWindow::buildMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setNativeMenuBar(false);
+  vuota_ = new InfoLineLabel(bar);
+  QMenu* file = bar->addMenu(QStringLiteral("File"));
+  QAction* esci = file->addAction(QStringLiteral("Esci"));
+  esci->setObjectName(QStringLiteral("mnuEsci"));
+  connect(esci, &QAction::triggered, this, &MainWindow::endProgram);
+
+  // The level entries are there to look at: the level is chosen in the dialog.
+  QMenu* levels = bar->addMenu(QStringLiteral("Seleziona"));
+  levels->setObjectName(QStringLiteral("mnuLivello"));
+  const QStringList captions = levelMenuCaptions();
+  for (int i = 0; i < captions.size(); ++i)
+    levels->addAction(captions[i])->setObjectName(QStringLiteral("smnuLiv%1").arg(i + 1, 2, 10, QChar(u'0')));
+
+  QMenu* edit = bar->addMenu(QStringLiteral("Modifica"));
+  edit->setObjectName(QStringLiteral("MnuModifuca"));
+  QAction* alunno = edit->addAction(QStringLiteral("Alunno"));
+  alunno->setObjectName(QStringLiteral("mnuAlunno"));
+  connect(alunno, &QAction::triggered, this,
+          [this] { ChiediNomeAlunno(this, parts_.state, *AlunnoTxt_); });
+  Mnusuono_ = edit->addAction(QStringLiteral("Suono"));
+  Mnusuono_->setObjectName(QStringLiteral("Mnusuono"));
+  Mnusuono_->setCheckable(true);
+  connect(Mnusuono_, &QAction::triggered, this, &MainWindow::soundSwitchClicked);
+
+  QAction* info = bar->addAction(QStringLiteral("?"));
+  info->setObjectName(QStringLiteral("mnuInfo"));
+  connect(info, &QAction::triggered, this, &MainWindow::mnuInfo_Click);
+}
+
+void MainWindow::buildBottomPanel() {
+  Frame1_ = new QWidget(centralWidget());
+  Frame1_->setObjectName(QStringLiteral("Frame1"));
+  Frame1_->setGeometry(twips::rect(60, 7020, 12315, PanelHeight));
+
+  cmdLetItRain_ = pictureButton(Frame1_, "cmdLetItRain", art::Piece::StartButton,
+                                twips::rect(60, 60, 1155, 375));
+  connect(cmdLetItRain_, &QToolButton::clicked, this, &MainWindow::cmdLetItRain_Click);
+  Command3_ = pictureButton(Frame1_, "Command3", art::Piece::QuitButton,
+                            twips::rect(5400, 0, 1035, PanelHeight));
+  connect(Command3_, &QToolButton::clicked, this, &MainWindow::endProgram);
+
+  Label1_ = new QLabel(Frame1_);
+  Label1_->setObjectName(QStringLiteral("Label1"));
+  Label1_->setGeometry(twips::rect(6840, 0, 975, 375));
+
+  Knob2_ = new QDial(Frame1_);
+  Knob2_->setObjectName(QStringLiteral("Knob2"));
+  Knob2_->setGeometry(twips::rect(9720, -60, 795, 555));
+  Knob2_->setRange(0, 100);
+  Knob2_->setSingleStep(5);
+  Knob2_->setPageStep(5);
+  Knob2_->setValue(0);
+  Knob2_->setNotchesVisible(true);
+  Knob2_->setToolTip(QStringLiteral("Volume"));
+  connect(Knob2_, &QDial::valueChanged, this, [this](int position) {
+    ZB_TRACE("knob" << position);
+    if (parts_.knobMoved) parts_.knobMoved(static_cast<std::int16_t>(position));
+  });
+
+  const QRect speakerPlace = twips::rect(10600, 30, 500, 500);
+  const art::Piece speakers[] = {art::Piece::SpeakerOff, art::Piece::SpeakerOn};
+  for (int i = 0; i < 2; ++i) {
+    auto* image = new QLabel(Frame1_);
+    image->setObjectName(QStringLiteral("Suonoimg%1").arg(i));
+    image->setGeometry(speakerPlace);
+    image->setPixmap(picture(speakers[i], speakerPlace.size(), devicePixelRatioF()));
+    image->setVisible(i == 0);
+    Suonoimg_[static_cast<std::size_t>(i)] = image;
+  }
+  Suonoimg_[1]->setToolTip(QStringLiteral("Suono"));
+
+  AlunnoTxt_ = new QLineEdit(Frame1_);
+  AlunnoTxt_->setObjectName(QStringLiteral("AlunnoTxt"));
+  AlunnoTxt_->setGeometry(twips::rect(6240, 60, 3195, 345));
+  AlunnoTxt_->setToolTip(QStringLiteral("Inserire il nome dell'alunno"));
+  AlunnoTxt_->hide();
+  LivelliCmb_ = new QComboBox(Frame1_);
+  LivelliCmb_->setObjectName(QStringLiteral("LivelliCmb"));
+  LivelliCmb_->setGeometry(twips::rect(1560, 60, 3015, 360));
+  LivelliCmb_->setToolTip(QStringLiteral("Seleziona il gioco"));
+  LivelliCmb_->hide();
+}
+
+void MainWindow::Form_Load() {
+  if (parts_.initVolume && !parts_.initVolume()) {
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(),
+                    QStringLiteral("Non trovo il mixer."), QMessageBox::Ok);
+    ZB_TRACE("message" << box.text());
+    box.exec();
+  }
+  ProvaVelocita();
+  CaricaMenu();
+  parts_.state.Velocita = clampVelocita(parts_.state.Velocita);
+  setWindowTitle(Caption);
+  parts_.gameWindow().setWindowTitle(Caption);
+  LivelliCmb_->setCurrentIndex(0);
+  ensureDataFolderFile();
+  placeWindows();
+  parts_.state.MusicaAttiva = false;
+  mnuInfo_Click();
+  parts_.players.send(Player::Mci33, PlayerCommand::Pause);
+}
+
+void MainWindow::ProvaVelocita() {
+  QElapsedTimer clock;  // monotonic: a calibration across midnight measures right
+  clock.start();
+  for (int pass = 0; pass < 2; ++pass) {
+    CaricaNote();
+    mnuInfo_Click();
+  }
+  parts_.state.Velocita = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+}
+
+void MainWindow::CaricaNote() {
+  parts_.gameWindow();
+  parts_.players.send(Player::MciDiscesa, PlayerCommand::Open);
+  parts_.players.send(Player::MciDiscesa, PlayerCommand::Prev);
+}
+
+void MainWindow::CaricaMenu() {
+  LivelliCmb_->clear();
+  LivelliCmb_->addItems(levelMenuCaptions());
+}
+
+void MainWindow::placeWindows() {
+  const QPoint topLeft(twips::px(Margin), twips::px(Margin));
+  centralWidget()->setFixedSize(twips::px(InsideWidth), twips::px(InsideHeight));
+  OUT_->move(topLeft);
+  Frame1_->move(twips::px(60), twips::px(InsideHeight - PanelHeight));
+  adjustSize();
+  setFixedSize(size());
+  move(topLeft);
+
+  GameWindow& game = parts_.gameWindow();
+  game.setWindowState(Qt::WindowNoState);
+  game.layOut(size(), QRect(topLeft, OUT_->size()));
+  game.move(pos());
+}
+
+void MainWindow::mnuInfo_Click() {
+  parts_.players.send(Player::Mci33, PlayerCommand::Open);
+  parts_.players.send(Player::Mci33, PlayerCommand::Prev);
+  parts_.players.send(Player::Mci33, PlayerCommand::Play);
+  showInstructions(OUT_->labels(), parts_.state, QSizeF(SurfaceWidth, SurfaceHeight));
+  OUT_->labelsChanged();
+  ZB_TRACE("screen instructions");
+}
+
+void MainWindow::cmdLetItRain_Click() {
+  GameState& s = parts_.state;
+  ChiediNomeAlunno(this, s, *AlunnoTxt_);
+  parts_.levels.ScegliLivello();
+  if (s.Livello == 0 || s.NomeAlunno.isEmpty()) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Zembrolle - Errore inserimento dati"),
+                    QStringLiteral("Nome o livello non corretto!"), QMessageBox::Ok, this);
+    ZB_TRACE("message" << box.text());
+    box.exec();
+    return;
+  }
+  s.TempoTrascorso = 0;
+  parts_.players.send(Player::Mci33, PlayerCommand::Stop);
+  parts_.players.send(Player::Mci33, PlayerCommand::Stop);
+  GameWindow& game = parts_.gameWindow();
+  game.fitStatusPanels(frameGeometry().width() * twips::PerPixel);
+  hide();
+  game.startRound();
+}
+
+void MainWindow::roundOver() {
+  // Leaving the game window resumes the music when the sound is on.
+  if (parts_.state.MusicaAttiva) parts_.players.send(Player::Mci33, PlayerCommand::Play);
+  show();
+  raise();
+  activateWindow();
+}
+
+void MainWindow::soundSwitchClicked() {
+  const bool on = Mnusuono_->isChecked();
+  Suonoimg_[0]->setVisible(!on);
+  Suonoimg_[1]->setVisible(on);
+  parts_.state.MusicaAttiva = on;
+  parts_.players.send(Player::Mci33, on ? PlayerCommand::Play : PlayerCommand::Pause);
+}
+
+void MainWindow::setInfoLine(const QString& line) { vuota_->setLine(line); }
+
+void MainWindow::setLabel1(const QString& text) { Label1_->setText(text); }
+
+void MainWindow::setLabel2(const QString& text) {
+  OUT_->labels().label2.caption = text;
+  OUT_->labelsChanged();
+}
+
+void MainWindow::setLabel3(int index, const QString& text) {
+  OUT_->labels().label3[static_cast<std::size_t>(index == 0 ? 0 : 1)].caption = text;
+  OUT_->labelsChanged();
+  if (index == 0) ZB_TRACE("screen summary" << QString(text).replace(u'\n', u'|'));
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // Where a pupil would click, for the scripts that play the game as one.
+  const auto centre = [](const QWidget* w) { return w->mapToGlobal(w->rect().center()); };
+  const QPoint start = centre(cmdLetItRain_), quit = centre(Command3_), knob = centre(Knob2_);
+  ZB_TRACE("ui start" << start.x() << start.y() << "quit" << quit.x() << quit.y() << "knob"
+                      << knob.x() << knob.y());
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  // Escape ends the program only when it reaches the window itself, not
+  // when one of its buttons has the focus.
+  const QWidget* focus = focusWidget();
+  if (event->key() == Qt::Key_Escape && (focus == nullptr || focus == this)) {
+    endProgram();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  endProgram();
+}
+
+void MainWindow::endProgram() { emit quitRequested(); }
+
+}  // namespace zembrolle
