@@ -5,6 +5,10 @@ source "$(dirname "$0")/e2e_lib.sh"
 
 zb_launch
 zb_wait_trace "screen instructions"
+# Start-up leaves the master volume at 10/150, which the server plays
+# almost inaudibly: the teacher turns the knob up to its top first.
+xdotool mousemove $(zb_ui knob) click --repeat 25 --delay 20 4
+zb_wait_trace "trace: [0-9]+ knob 100$"
 sleep 1
 zb_record 3 "$ZB_DIR/idle.wav"
 idle=$(zb_rms "$ZB_DIR/idle.wav")
