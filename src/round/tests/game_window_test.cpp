@@ -1,0 +1,95 @@
+// The game window draws the round in the right font, forwards typed
+// characters to it and fits its status panels.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "round/Surface.h"
+#include "round/widgets/GameSurface.h"
+#include "round/widgets/GameWindow.h"
+#include "round/widgets/PanelBar.h"
+#include "state/widgets/Twips.h"
+
+using namespace zembrolle;
+
+namespace {
+
+struct NoPlayers : PlayerCommands {
+  void send(Player, PlayerCommand) override {}
+};
+
+class GameWindowTest : public ::testing::Test {
+ protected:
+  GameWindowTest() {
+    state.Velocita = 3;
+    state.Livello = 1;
+    state.NomeAlunno = "Gialli Eva";
+    state.DescrLivello = "Liv.1 - 1 LETTERA MAIUSCOLA";
+  }
+  // The load-time pass comes before the instructions fill `Messaggio`.
+  void load() {
+    window.loadPass();
+    state.Messaggio = "START per iniziare!";
+  }
+  GameState state;
+  NoPlayers players;
+  int endOfRounds = 0;
+  GameWindow window{state, players,
+                    GameWindow::Hooks{[] { return QStringLiteral("Liv.1 - 1 LETTERA MAIUSCOLA"); },
+                                      [this] { ++endOfRounds; }}};
+};
+
+}  // namespace
+
+TEST_F(GameWindowTest, ItemsAreDrawnInAMetricCompatibleCourier) {
+  window.loadPass();
+  QFont font(QStringLiteral("Courier New"));
+  font.setStyleHint(QFont::Monospace);
+  const QFontInfo info(font);
+  EXPECT_TRUE(info.fixedPitch());
+  EXPECT_EQ(info.family(), "Liberation Mono") << "install fonts-liberation2";
+  // A character is fontSize / 10 horizontal units wide on the surface.
+  window.layOut(QSize(777, 660), twips::rect(100, 100, 11460, 6960));
+  font.setBold(true);
+  font.setPixelSize(static_cast<int>(std::lround(twips::pointsToPixels(window.round().fontSize()))));
+  const double unitPixels = surface::TwipsPerUnitX / twips::PerPixel;
+  EXPECT_NEAR(QFontMetricsF(font).horizontalAdvance(u'W'), window.round().fontSize() / 10 * unitPixels, 0.5);
+}
+
+TEST_F(GameWindowTest, TypedCharactersReachTheRoundOnlyOnceItsSurfaceIsEnabled) {
+  load();
+  window.startRound();
+  QTest::keyClicks(window.surface(), "12");  // the first round's opening ignores keys
+  EXPECT_EQ(state.Errori, 0);
+  QTRY_VERIFY_WITH_TIMEOUT(window.round().falling(), 3000);
+  QTest::keyClicks(window.surface(), "12");  // digits never fall in level 1
+  EXPECT_EQ(state.Errori, 2);
+  QSignalSpy over(&window, &GameWindow::roundOver);
+  QTest::keyClick(window.surface(), Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
+  QTRY_COMPARE_WITH_TIMEOUT(over.size(), 1, 3000);
+  EXPECT_EQ(endOfRounds, 1);
+  EXPECT_EQ(state.Errori, 3);
+}
+
+TEST_F(GameWindowTest, ClosingTheWindowAbandonsTheRound) {
+  load();
+  window.startRound();
+  QTRY_VERIFY_WITH_TIMEOUT(window.round().falling(), 3000);
+  QSignalSpy over(&window, &GameWindow::roundOver);
+  window.close();
+  EXPECT_TRUE(state.Abbandono);
+  QTRY_COMPARE_WITH_TIMEOUT(over.size(), 1, 3000);
+  EXPECT_EQ(endOfRounds, 1);
+}
+
+TEST_F(GameWindowTest, StatusPanelsSpanTheBar) {
+  window.layOut(QSize(777, 660), twips::rect(100, 100, 11460, 6960));
+  window.fitStatusPanels(790 * twips::PerPixel);
+  int total = 0;
+  for (int i = 1; i <= 6; ++i) total += window.statusPanels()->findChild<QLabel*>(QString("panel%1").arg(i))->width();
+  EXPECT_NEAR(total, window.width(), 3);
+}
