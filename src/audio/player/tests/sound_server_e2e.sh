@@ -13,12 +13,25 @@ files=("$media/discesa01.mid" "$media/Esplosione15.wav")
 source "$session"
 work=$(mktemp -d)
 zb_session_dirs+=("$work")
-zb_start_pulse
 unset SDL_AUDIODRIVER
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$work"/*.log; do [[ -f "$log" ]] && { echo "-- $log" >&2; cat "$log" >&2; }; done
+  exit 1
+}
 
-rms_of() { sox "$1" -n stat 2>&1 | awk '/^RMS +amplitude/ {print $3}'; }
+# On a busy machine the server can take longer to answer than the session
+# helper waits; give it more time before giving up.
+if ! zb_start_pulse; then
+  for _ in $(seq 250); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+  pactl info >/dev/null 2>&1 || fail "the sound server did not start"
+fi
+
+rms_of() {
+  sox "$1" -n stat >"$1.stat.log" 2>&1 || true
+  awk '/^RMS +amplitude/ {print $3}' "$1.stat.log"
+}
 
 # Runs the command while the null sink's monitor is recorded into $1.
 record_while() {
