@@ -30,6 +30,6 @@ zb_start_pulse() {
   pulseaudio -D --exit-idle-time=-1 --disallow-exit -n \
     --load="module-null-sink sink_name=zsink" --load="module-native-protocol-unix" \
     >/dev/null 2>&1 || { echo "PulseAudio did not start" >&2; return 1; }
-  for _ in $(seq 50); do pactl info >/dev/null 2>&1 && return 0; sleep 0.1; done
+  for _ in $(seq 300); do pactl info >/dev/null 2>&1 && return 0; sleep 0.1; done
   echo "PulseAudio does not answer" >&2; return 1
 }
