@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
@@ -32,8 +31,8 @@ GameWindow::GameWindow(GameState& state, PlayerCommands& players, Hooks hooks, Q
       round_(state, random_, timeOfDaySeed, players, *this) {
   setObjectName(QStringLiteral("OUTFrm01"));
   clock_.start();
-  info_ = new InfoLineLabel(menuBar());
-  menuBar()->setNativeMenuBar(false);
+  info_ = new InfoLineLabel;
+  setMenuWidget(info_->makeMenuRow(nullptr));
 
   auto* central = new BevelledArea(this);
   setCentralWidget(central);

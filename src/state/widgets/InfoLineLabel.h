@@ -1,30 +1,32 @@
 #pragma once
 // The information line a window shows at the left of its menu bar. The line
-// is long; it is elided to the room the real menus leave, never the reverse.
+// is long; it takes the room the real menus leave and is elided there, so it
+// never pushes them off the window.
 
 #include <QLabel>
-#include <QMenuBar>
+
+class QMenuBar;
 
 namespace zembrolle {
 
 class InfoLineLabel : public QLabel {
   Q_OBJECT
  public:
-  explicit InfoLineLabel(QMenuBar* bar);
+  explicit InfoLineLabel(QWidget* parent = nullptr);
   void setLine(const QString& line);
   QString line() const { return line_; }
 
+  // The row a window uses as its menu bar: this line, then `menus` at their
+  // natural width (null for a window without menus).
+  QWidget* makeMenuRow(QMenuBar* menus);
+
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
  private:
-  void fitToBar();
-  QMenuBar* bar_;
   QString line_;
-  int fittedWidth_ = 0;
 };
 
 }  // namespace zembrolle
