@@ -38,7 +38,9 @@ GameWindow& Game::gameWindow() {
 void Game::endOfRound() { CHIUSURA(1, state_, players_, *main_, log_, systemWallClock); }
 
 void Game::start() {
+  players_.hold();
   main_->Form_Load();
+  players_.release();
   main_->show();
 }
 

@@ -1,5 +1,7 @@
 #include "audio/player/GamePlayers.h"
 
+#include <algorithm>
+
 namespace zembrolle {
 
 GamePlayers::GamePlayers(QObject* parent)
@@ -10,7 +12,30 @@ GamePlayers::GamePlayers(QObject* parent)
   connect(&mci33_, &MediaPlayer::done, this, &GamePlayers::musicDone);
 }
 
-void GamePlayers::send(Player which, PlayerCommand command) { player(which).command(command); }
+void GamePlayers::send(Player which, PlayerCommand command) {
+  if (holding_) {
+    held_.emplace_back(which, command);
+    return;
+  }
+  player(which).command(command);
+}
+
+void GamePlayers::hold() { holding_ = true; }
+
+void GamePlayers::release() {
+  holding_ = false;
+  const auto held = std::exchange(held_, {});
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    const auto [which, command] = held[i];
+    const bool takenBack =
+        command == PlayerCommand::Play &&
+        std::any_of(held.begin() + static_cast<std::ptrdiff_t>(i) + 1, held.end(), [which](const auto& later) {
+          return later.first == which &&
+                 (later.second == PlayerCommand::Pause || later.second == PlayerCommand::Stop);
+        });
+    if (!takenBack) player(which).command(command);
+  }
+}
 
 MediaPlayer& GamePlayers::player(Player which) {
   switch (which) {

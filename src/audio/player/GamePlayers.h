@@ -5,6 +5,9 @@
 
 #include <QObject>
 
+#include <utility>
+#include <vector>
+
 #include "audio/player/MediaPlayer.h"
 #include "state/Players.h"
 
@@ -21,8 +24,18 @@ class GamePlayers : public QObject, public PlayerCommands {
   // For watching a player's `done`, or asking where it stands.
   MediaPlayer& player(Player player);
 
+  // Between hold() and release() commands are kept, then carried out in
+  // order, except a Play that a later Pause or Stop of the same player
+  // takes back: start-up starts and pauses the music in one go, and the
+  // pupil should not hear a scrap of it.
+  void hold();
+  void release();
+
  private:
   void musicDone(int notifyCode);
+
+  bool holding_ = false;
+  std::vector<std::pair<Player, PlayerCommand>> held_;
 
   MediaPlayer mci33_;
   MediaPlayer mciDiscesa_;

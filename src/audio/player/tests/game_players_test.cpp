@@ -64,6 +64,29 @@ TEST_F(GamePlayersTest, TheMusicStartsAgainWhenItEnds) {
   EXPECT_FALSE(music.isPlaying());
 }
 
+TEST_F(GamePlayersTest, HeldPlayTakenBackByAPauseNeverSounds) {
+  GamePlayers players;
+  MediaPlayer& music = players.player(Player::Mci33);
+  players.hold();
+  players.send(Player::Mci33, PlayerCommand::Open);
+  players.send(Player::Mci33, PlayerCommand::Prev);
+  players.send(Player::Mci33, PlayerCommand::Play);
+  players.send(Player::MciDiscesa, PlayerCommand::Open);
+  EXPECT_FALSE(music.isOpen());  // nothing is carried out while held
+  players.send(Player::Mci33, PlayerCommand::Pause);
+  players.release();
+  EXPECT_TRUE(music.isOpen());
+  EXPECT_TRUE(players.player(Player::MciDiscesa).isOpen());
+  QTest::qWait(100);
+  EXPECT_FALSE(music.isPlaying());
+  EXPECT_DOUBLE_EQ(music.position(), 0.0);
+  // A Play nothing takes back is carried out.
+  players.hold();
+  players.send(Player::Mci33, PlayerCommand::Play);
+  players.release();
+  EXPECT_TRUE(music.isPlaying());
+}
+
 TEST_F(GamePlayersTest, EffectsDoNotLoop) {
   folder.write("Esplosione15.wav", test::clipBytes(0.2));
   GamePlayers players;
