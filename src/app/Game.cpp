@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 
+#include "app/AfterFirstPaint.h"
 #include "audio/volume/SystemMixer.h"
+#include "mainwindow/widgets/CitySurface.h"
 #include "results/Chiusura.h"
+#include "state/Trace.h"
 
 namespace zembrolle {
 
@@ -38,9 +41,15 @@ GameWindow& Game::gameWindow() {
 void Game::endOfRound() { CHIUSURA(1, state_, players_, *main_, log_, systemWallClock); }
 
 void Game::start() {
+  // What the players do at start-up (reading the soundfont, opening the
+  // sound device) waits until the main window is on screen: the music is
+  // paused at start anyway, and the pupil sees the window at once.
   players_.hold();
   main_->Form_Load();
-  players_.release();
+  afterFirstPaint(main_->surface(), [this] {
+    players_.release();
+    ZB_TRACE("startup players ready");
+  });
   main_->show();
 }
 

@@ -3,6 +3,12 @@
 #include "app/Game.h"
 
 int main(int argc, char** argv) {
+  // A round repaints a small rectangle at every frame, over the one it
+  // painted the frame before. Through shared memory Qt must wait for the X
+  // server to have read that rectangle before painting it again, a round
+  // trip per frame; sent over the connection, the few kilobytes cost the
+  // program and the server about half as much processor time.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zembrolle"));
   QApplication::setOrganizationName(QStringLiteral("Zembrolle"));

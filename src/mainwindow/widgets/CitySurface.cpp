@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "art/ArtRenderer.h"
+#include "round/widgets/CityPicture.h"
 #include "state/Trace.h"
 #include "state/widgets/Twips.h"
 
@@ -20,8 +21,7 @@ CitySurface::CitySurface(QWidget* parent) : QWidget(parent) {
 
 void CitySurface::resizeEvent(QResizeEvent*) {
   const qreal dpr = devicePixelRatio();
-  city_ = art::render(art::Piece::City, size() * dpr);
-  city_.setDevicePixelRatio(dpr);
+  city_ = cityPicture(size() * dpr, dpr);  // the game surface shares it
   const QSizeF emblem = emblemPlace.size() / twips::PerPixel;
   emblem_ = art::render(art::Piece::Emblem, (emblem * dpr).toSize());
   emblem_.setDevicePixelRatio(dpr);
@@ -45,8 +45,8 @@ void CitySurface::paintLabel(QPainter& p, const SurfaceLabel& label) const {
 
 void CitySurface::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), Qt::black);
-  p.drawImage(rect(), city_);
+  if (city_.isNull()) p.fillRect(rect(), Qt::black);
+  p.drawImage(rect(), city_);  // opaque: it covers the whole surface
   p.drawImage(QRectF(emblemPlace.topLeft() / twips::PerPixel, emblemPlace.size() / twips::PerPixel),
               emblem_);
   p.setRenderHint(QPainter::TextAntialiasing);

@@ -157,29 +157,23 @@ void MainWindow::buildBottomPanel() {
 }
 
 void MainWindow::Form_Load() {
-  ZB_TRACE("startup formload");
   if (parts_.initVolume && !parts_.initVolume()) {
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(),
                     QStringLiteral("Non trovo il mixer."), QMessageBox::Ok);
     ZB_TRACE("message" << box.text());
     box.exec();
   }
-  ZB_TRACE("startup volume");
   ProvaVelocita();
-  ZB_TRACE("startup calibration");
   CaricaMenu();
   parts_.state.Velocita = clampVelocita(parts_.state.Velocita);
   setWindowTitle(Caption);
   parts_.gameWindow().setWindowTitle(Caption);
   LivelliCmb_->setCurrentIndex(0);
   ensureDataFolderFile();
-  ZB_TRACE("startup datafolder");
   placeWindows();
-  ZB_TRACE("startup placed");
   parts_.state.MusicaAttiva = false;
   mnuInfo_Click();
   parts_.players.send(Player::Mci33, PlayerCommand::Pause);
-  ZB_TRACE("startup loaded");
 }
 
 void MainWindow::ProvaVelocita() {
@@ -187,7 +181,6 @@ void MainWindow::ProvaVelocita() {
   clock.start();
   for (int pass = 0; pass < 2; ++pass) {
     CaricaNote();
-    ZB_TRACE("startup caricanote");
     mnuInfo_Click();
   }
   parts_.state.Velocita = static_cast<double>(clock.nsecsElapsed()) / 1e9;

@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "art/ArtRenderer.h"
 #include "round/Surface.h"
+#include "round/widgets/CityPicture.h"
 #include "state/Trace.h"
 #include "state/widgets/Twips.h"
 
@@ -16,7 +16,14 @@ GameSurface::GameSurface(Round& round, QWidget* parent) : QWidget(parent), round
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QFont GameSurface::itemFont() const {
+namespace {
+// Distinct texts a round draws: its items and the pieces of the falling
+// line around them. More than this and the cache starts afresh.
+constexpr qsizetype MaxLaidOutTexts = 512;
+}  // namespace
+
+const QFont& GameSurface::itemFont() const {
+  if (fontForWidth_ == width() && fontForPoints_ == round_.fontSize()) return font_;
   QFont font(QStringLiteral("Courier New"));
   font.setStyleHint(QFont::Monospace);
   font.setBold(true);
@@ -24,14 +31,30 @@ QFont GameSurface::itemFont() const {
   const double scale = width() / (surface::ScaleWidth * surface::TwipsPerUnitX / twips::PerPixel);
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(
                                     twips::pointsToPixels(round_.fontSize()) * scale))));
-  return font;
+  font_ = font;
+  lineHeight_ = QFontMetricsF(font_).height();
+  fontForWidth_ = width();
+  fontForPoints_ = round_.fontSize();
+  texts_.clear();
+  return font_;
+}
+
+const GameSurface::LaidOutText& GameSurface::laidOut(const QString& text) const {
+  const QFont& font = itemFont();
+  if (const auto found = texts_.constFind(text); found != texts_.cend()) return *found;
+  if (texts_.size() >= MaxLaidOutTexts) texts_.clear();
+  LaidOutText laid{QStaticText(text), QFontMetricsF(font).horizontalAdvance(text)};
+  laid.text.setTextFormat(Qt::PlainText);
+  laid.text.setPerformanceHint(QStaticText::AggressiveCaching);
+  laid.text.prepare(QTransform(), font);
+  return *texts_.insert(text, laid);
 }
 
 QRectF GameSurface::pixelRect(const TextDraw& draw) const {
   const double sx = width() / surface::ScaleWidth;
   const double sy = height() / surface::ScaleHeight;
-  const QFontMetricsF metrics(itemFont());
-  return QRectF(draw.x * sx, draw.y * sy, metrics.horizontalAdvance(draw.text), metrics.height());
+  const qreal advance = laidOut(draw.text).width;
+  return QRectF(draw.x * sx, draw.y * sy, advance, lineHeight_);
 }
 
 QRegion GameSurface::drawnRegion() const {
@@ -42,24 +65,32 @@ QRegion GameSurface::drawnRegion() const {
 
 void GameSurface::drawingChanged() {
   const QRegion now = drawnRegion();
-  update(now + lastDrawn_);
+  // Painted at once rather than posted for later: a frame is drawn when
+  // its time comes, and the event loop makes one trip less per frame.
+  repaint(now + lastDrawn_);
   lastDrawn_ = now;
 }
 
 void GameSurface::resizeEvent(QResizeEvent*) {
-  city_ = art::render(art::Piece::City, size() * devicePixelRatio());
-  city_.setDevicePixelRatio(devicePixelRatio());
+  city_ = cityPicture(size() * devicePixelRatio(), devicePixelRatio());
 }
 
 void GameSurface::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  p.setClipRegion(event->region());
-  p.fillRect(rect(), Qt::black);
-  p.drawImage(rect(), city_);
+  // Only the damaged rectangles are painted; the city is opaque, so copying
+  // its pieces there clears them.
+  const QRegion damaged = event->region();
+  const qreal dpr = city_.devicePixelRatio();
+  for (const QRect& r : damaged) {
+    if (city_.isNull()) p.fillRect(r, Qt::black);
+    p.drawImage(QRectF(r), city_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+  }
   p.setFont(itemFont());
   for (const TextDraw& d : round_.drawing()) {
+    const QRectF place = pixelRect(d);
+    if (!damaged.intersects(place.toAlignedRect().adjusted(-2, -2, 2, 2))) continue;
     p.setPen(QColor(d.colour));
-    p.drawText(pixelRect(d), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, d.text);
+    p.drawStaticText(place.topLeft(), laidOut(d.text).text);
   }
   ZB_TRACE("paint game");
 }

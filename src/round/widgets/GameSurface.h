@@ -2,7 +2,10 @@
 // The drawing surface of the game window: the city, and over it what the
 // round has drawn. It forwards the pupil's characters to the round.
 
+#include <QFont>
+#include <QHash>
 #include <QImage>
+#include <QStaticText>
 #include <QWidget>
 
 #include "round/Round.h"
@@ -27,11 +30,25 @@ class GameSurface : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  QFont itemFont() const;
+  // A text laid out once in the item font: a frame only places it.
+  struct LaidOutText {
+    QStaticText text;
+    qreal width = 0;
+  };
+  const QFont& itemFont() const;
+  const LaidOutText& laidOut(const QString& text) const;
   QRegion drawnRegion() const;
+
   Round& round_;
   QImage city_;
   QRegion lastDrawn_;
+  // The item font for the surface's width and the round's font size, and
+  // the texts laid out in it; both are remade when either changes.
+  mutable QFont font_;
+  mutable qreal lineHeight_ = 0;
+  mutable int fontForWidth_ = -1;
+  mutable double fontForPoints_ = -1;
+  mutable QHash<QString, LaidOutText> texts_;
 };
 
 }  // namespace zembrolle

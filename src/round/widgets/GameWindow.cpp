@@ -44,14 +44,14 @@ GameWindow::GameWindow(GameState& state, PlayerCommands& players, Hooks hooks, Q
 
   connect(surface_, &GameSurface::characterTyped, this, [this](QChar c) {
     round_.keyPressed(c);
-    schedule();
+    // The key's effect shows in a frame drawn at once, not at the next
+    // refresh; the frames after it keep their pace from there.
+    frameTimer_.start(0);
   });
 
   frameTimer_.setTimerType(Qt::PreciseTimer);
   frameTimer_.setSingleShot(true);
   connect(&frameTimer_, &QTimer::timeout, this, &GameWindow::step);
-  if (QScreen* screen = this->screen(); screen && screen->refreshRate() > 1)
-    frameInterval_ = std::max(1, static_cast<int>(std::floor(1000.0 / screen->refreshRate())));
 
   Timer1_.setInterval(250);
   connect(&Timer1_, &QTimer::timeout, this, &GameWindow::tick);
@@ -80,8 +80,12 @@ void GameWindow::startRound() {
   raise();
   activateWindow();
   surface_->setFocus();
+  // Frames follow the refresh of the screen the window is on (60 Hz when
+  // the screen does not say).
+  const qreal refresh = screen() ? screen()->refreshRate() : 0.0;
+  framePeriod_ = refresh > 1 ? 1.0 / refresh : 1.0 / 60.0;
   round_.activate(now());
-  ZB_TRACE("round start");
+  ZB_TRACE("round start refresh" << refresh);
   schedule();
 }
 
@@ -94,14 +98,36 @@ void GameWindow::fitStatusPanels(double windowWidthTwips) {
 
 void GameWindow::step() {
   round_.advance(now());
+  traceFalls();
   surface_->drawingChanged();
   schedule();
 }
 
+void GameWindow::traceFalls() {
+  // Which item falls when, for the benchmark's frame and key timings.
+  if (!zbTrace().isDebugEnabled()) return;
+  const int falling = round_.falling() ? state_.Indice : 0;
+  if (falling == tracedFall_) return;
+  if (tracedFall_ != 0) ZB_TRACE("fall end" << tracedFall_);
+  if (falling != 0) ZB_TRACE("fall" << falling << state_.Elementi[static_cast<std::size_t>(falling)]);
+  tracedFall_ = falling;
+}
+
 void GameWindow::schedule() {
   if (round_.falling()) {
-    if (!frameTimer_.isActive()) frameTimer_.start(frameInterval_);
-  } else if (const auto deadline = round_.nextDeadline()) {
+    if (frameTimer_.isActive()) return;
+    // Frames are due on a grid one refresh apart, laid from the fall's first
+    // frame: a late frame does not delay the ones after it, and a frame drawn
+    // at once for a key leaves the grid where it was.
+    const double t = now();
+    if (!nextFrame_) nextFrame_ = t;
+    if (*nextFrame_ - t < framePeriod_ / 2)
+      *nextFrame_ += framePeriod_ * std::ceil((t - *nextFrame_) / framePeriod_ + 0.5);
+    frameTimer_.start(static_cast<int>(std::ceil((*nextFrame_ - t) * 1000.0)));
+    return;
+  }
+  nextFrame_.reset();
+  if (const auto deadline = round_.nextDeadline()) {
     const double wait = std::max(0.0, *deadline - now());
     frameTimer_.start(static_cast<int>(std::ceil(wait * 1000.0)));
   } else {
@@ -110,8 +136,9 @@ void GameWindow::schedule() {
 }
 
 void GameWindow::tick() {
-  const StatusBarTexts texts = statusBarTick(state_, QTime::currentTime());
-  panels_->show(texts);
+  const LocalClock::Reading wall = localClock_.now();
+  const StatusBarTexts texts = statusBarTick(state_, wall.time);
+  panels_->show(texts, wall.date);
   ZB_TRACE("status" << texts.errors << texts.points << texts.item);
 }
 

@@ -8,10 +8,12 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 #include "content/UniformRandom.h"
 #include "round/Round.h"
 #include "round/RoundListener.h"
+#include "round/widgets/LocalClock.h"
 
 namespace zembrolle {
 
@@ -62,6 +64,7 @@ class GameWindow : public QMainWindow, private RoundListener {
 
   double now() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e9; }
   void step();
+  void traceFalls();
   void schedule();
   void tick();
 
@@ -72,10 +75,13 @@ class GameWindow : public QMainWindow, private RoundListener {
   QElapsedTimer clock_;
   QTimer frameTimer_;
   QTimer Timer1_;
+  LocalClock localClock_;  // the date and time the status bar shows
   GameSurface* surface_;
   PanelBar* panels_;
   InfoLineLabel* info_;
-  int frameInterval_ = 16;
+  double framePeriod_ = 1.0 / 60.0;    // seconds between frames: the screen's refresh
+  std::optional<double> nextFrame_;    // when the next frame is due, while an item falls
+  int tracedFall_ = 0;  // the item last traced as falling, 0 for none
 };
 
 }  // namespace zembrolle
