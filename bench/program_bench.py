@@ -179,29 +179,41 @@ def percentile(values, fraction):
 
 
 def frame_figures(events, begin, end, refresh_ms):
-    """Intervals between game-surface paints while an item falls, within [begin, end]."""
+    """Intervals between the ends of frames (the model advanced, and the
+    surface repainted where a pixel changed) while an item falls, within
+    [begin, end]; and the share of those frames that repainted."""
     intervals = []
     falling = False
-    last_paint = None
+    last_frame = None
+    frames = painted = 0
+    paint_seen = False
     for t, text in events:
         if t < begin or t > end:
             continue
         if text.startswith("fall end") or text.startswith("round over"):
-            falling, last_paint = False, None
+            falling, last_frame = False, None
         elif text.startswith("fall "):
-            falling, last_paint = True, None
-        elif text == "paint game" and falling:
-            if last_paint is not None:
-                intervals.append((t - last_paint) / 1000.0)
-            last_paint = t
+            falling, last_frame = True, None
+        elif text == "paint game":
+            paint_seen = True
+        elif text == "frame" and falling:
+            frames += 1
+            painted += paint_seen
+            if last_frame is not None:
+                intervals.append((t - last_frame) / 1000.0)
+            last_frame = t
+        if text == "frame":
+            paint_seen = False
     if not intervals:
         raise BenchError("no frames traced while items fell")
     return {
+        "rate": 1000.0 / statistics.mean(intervals),
         "median": statistics.median(intervals),
         "p99": percentile(intervals, 0.99),
         "long": sum(1 for i in intervals if i > 2 * refresh_ms),
         "max": max(intervals),
         "count": len(intervals),
+        "painted": 100.0 * painted / frames,
     }
 
 
@@ -404,6 +416,7 @@ def main():
         line("  of which the user-interface thread", [r[key]["ui"] for r in runs], "%", digits)
         line("  X server meanwhile", [r[key]["x"] for r in runs], "%", digits)
         line("  sound server meanwhile", [r[key]["sound"] for r in runs], "%", digits)
+    line("frame rate while an item falls", [r["frames"]["rate"] for r in runs], "Hz", "{:.1f}")
     line("frame interval, median", [r["frames"]["median"] for r in runs], "ms", "{:.1f}")
     line("frame interval, 99th percentile", [r["frames"]["p99"] for r in runs], "ms", "{:.1f}",
          f"<= {2 * refresh_ms:.1f} ms", lambda m, h: h <= 2 * refresh_ms)
@@ -411,6 +424,7 @@ def main():
     line("frame interval, longest", [r["frames"]["max"] for r in runs], "ms", "{:.1f}",
          "none > 50 ms", lambda m, h: h <= 50)
     line("frames measured", [r["frames"]["count"] for r in runs], "", "{:.0f}")
+    line("  of which repainted (a pixel changed)", [r["frames"]["painted"] for r in runs], "%", "{:.0f}")
     all_latencies = [x for r in runs for x in r["latency"]]
     line("key-to-screen latency, median per run", [statistics.median(r["latency"]) for r in runs], "ms",
          "{:.1f}", f"<= {frame_budget}", lambda m, h: h <= refresh_ms)

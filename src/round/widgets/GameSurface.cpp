@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <cmath>
+
 #include "round/Surface.h"
 #include "round/widgets/CityPicture.h"
 #include "state/Trace.h"
@@ -10,17 +12,17 @@
 
 namespace zembrolle {
 
-GameSurface::GameSurface(Round& round, QWidget* parent) : QWidget(parent), round_(round) {
-  setObjectName(QStringLiteral("OUTpct"));
-  setFocusPolicy(Qt::StrongFocus);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
 namespace {
 // Distinct texts a round draws: its items and the pieces of the falling
 // line around them. More than this and the cache starts afresh.
 constexpr qsizetype MaxLaidOutTexts = 512;
 }  // namespace
+
+GameSurface::GameSurface(Round& round, QWidget* parent) : QWidget(parent), round_(round) {
+  setObjectName(QStringLiteral("OUTpct"));
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 const QFont& GameSurface::itemFont() const {
   if (fontForWidth_ == width() && fontForPoints_ == round_.fontSize()) return font_;
@@ -50,29 +52,37 @@ const GameSurface::LaidOutText& GameSurface::laidOut(const QString& text) const 
   return *texts_.insert(text, laid);
 }
 
-QRectF GameSurface::pixelRect(const TextDraw& draw) const {
+QPointF GameSurface::pixelPlace(const TextDraw& draw) const {
+  // On whole device pixels: a frame whose texts fall on the same pixels as
+  // the last frame's is the same picture, and a slow item moves less than
+  // a pixel in most of its frames.
+  const qreal dpr = devicePixelRatioF();
   const double sx = width() / surface::ScaleWidth;
   const double sy = height() / surface::ScaleHeight;
-  const qreal advance = laidOut(draw.text).width;
-  return QRectF(draw.x * sx, draw.y * sy, advance, lineHeight_);
+  return QPointF(std::round(draw.x * sx * dpr) / dpr, std::round(draw.y * sy * dpr) / dpr);
 }
 
-QRegion GameSurface::drawnRegion() const {
-  QRegion region;
-  for (const TextDraw& d : round_.drawing()) region += pixelRect(d).toAlignedRect().adjusted(-2, -2, 2, 2);
-  return region;
+QRectF GameSurface::pixelRect(const TextDraw& draw) const {
+  return QRectF(pixelPlace(draw), QSizeF(laidOut(draw.text).width, lineHeight_));
 }
 
 void GameSurface::drawingChanged() {
-  const QRegion now = drawnRegion();
+  std::vector<PlacedText> placed;
+  placed.reserve(round_.drawing().size());
+  for (const TextDraw& d : round_.drawing()) placed.push_back({d.text, d.colour, pixelPlace(d)});
+  if (placed == lastPlaced_) return;  // not a pixel would change
+  QRegion now;
+  for (const TextDraw& d : round_.drawing()) now += pixelRect(d).toAlignedRect().adjusted(-2, -2, 2, 2);
   // Painted at once rather than posted for later: a frame is drawn when
   // its time comes, and the event loop makes one trip less per frame.
   repaint(now + lastDrawn_);
   lastDrawn_ = now;
+  lastPlaced_ = std::move(placed);
 }
 
 void GameSurface::resizeEvent(QResizeEvent*) {
   city_ = cityPicture(size() * devicePixelRatio(), devicePixelRatio());
+  lastPlaced_.clear();  // everything is repainted at the new size
 }
 
 void GameSurface::paintEvent(QPaintEvent* event) {

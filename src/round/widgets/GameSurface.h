@@ -8,6 +8,8 @@
 #include <QStaticText>
 #include <QWidget>
 
+#include <vector>
+
 #include "round/Round.h"
 
 namespace zembrolle {
@@ -35,13 +37,21 @@ class GameSurface : public QWidget {
     QStaticText text;
     qreal width = 0;
   };
+  // What a frame puts where, in pixels.
+  struct PlacedText {
+    QString text;
+    QRgb colour;
+    QPointF place;
+    bool operator==(const PlacedText&) const = default;
+  };
   const QFont& itemFont() const;
   const LaidOutText& laidOut(const QString& text) const;
-  QRegion drawnRegion() const;
+  QPointF pixelPlace(const TextDraw& draw) const;
 
   Round& round_;
   QImage city_;
   QRegion lastDrawn_;
+  std::vector<PlacedText> lastPlaced_;  // the frame last painted
   // The item font for the surface's width and the round's font size, and
   // the texts laid out in it; both are remade when either changes.
   mutable QFont font_;

@@ -99,7 +99,8 @@ void GameWindow::fitStatusPanels(double windowWidthTwips) {
 void GameWindow::step() {
   round_.advance(now());
   traceFalls();
-  surface_->drawingChanged();
+  surface_->drawingChanged();  // paints now if a pixel changed
+  ZB_TRACE("frame");
   schedule();
 }
 
