@@ -362,6 +362,25 @@ class Session:
         return latencies
 
 
+def timer_floor(exe, interval_ms, seconds):
+    """% of one core an empty Qt window spends on a timer of `interval_ms`."""
+    env = dict(os.environ)
+    env.pop("QT_LOGGING_RULES", None)
+    process = subprocess.Popen([exe, str(interval_ms)], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        window_id("zb_timer_floor", 20)
+        time.sleep(1)
+        meter = CpuMeter([process.pid])
+        meter.start()
+        time.sleep(seconds)
+        whole, _ = meter.stop()
+        return whole[process.pid]
+    finally:
+        process.terminate()
+        process.wait()
+
+
 def spread(values):
     return statistics.median(values), min(values), max(values)
 
@@ -383,6 +402,7 @@ def main():
     parser.add_argument("--keys", type=int, default=10, help="keys typed per run for the latency")
     parser.add_argument("--settle", type=float, default=2.0,
                         help="seconds between the main window's appearance and the idle window")
+    parser.add_argument("--floor", help="zb_timer_floor, for the cost of waking up at all")
     parser.add_argument("--xvfb-pid", type=int, default=0)
     parser.add_argument("--pulse-pid", type=int, default=0)
     args = parser.parse_args()
@@ -400,6 +420,10 @@ def main():
 
     refresh_ms = runs[0]["refresh_ms"]
     hz = runs[0]["refresh_hz"]
+    floors = {}
+    if args.floor:
+        floors["idle"] = timer_floor(args.floor, 250, args.seconds)
+        floors["round"] = timer_floor(args.floor, round(refresh_ms), args.seconds)
     frame_budget = f"{refresh_ms:.1f} ms"
     print(f"program: median of {len(runs)} runs; display refresh {1000 / refresh_ms:.0f} Hz "
           f"(the screen reports {hz:g} Hz)")
@@ -414,6 +438,9 @@ def main():
         line(label.format(args.seconds), [r[key]["program"] for r in runs], "%", digits,
              f"<= {target:g} %", lambda m, h, t=target: m <= t)
         line("  of which the user-interface thread", [r[key]["ui"] for r in runs], "%", digits)
+        if floors.get(key) is not None:
+            interval = 250 if key == "idle" else round(refresh_ms)
+            line(f"  (an empty Qt window, {interval} ms timer)", [floors[key]], "%", digits)
         line("  X server meanwhile", [r[key]["x"] for r in runs], "%", digits)
         line("  sound server meanwhile", [r[key]["sound"] for r in runs], "%", digits)
     line("frame rate while an item falls", [r["frames"]["rate"] for r in runs], "Hz", "{:.1f}")

@@ -6,6 +6,7 @@
 #include "audio/volume/SystemMixer.h"
 #include "mainwindow/widgets/CitySurface.h"
 #include "results/Chiusura.h"
+#include "round/widgets/CityPicture.h"
 #include "state/Trace.h"
 
 namespace zembrolle {
@@ -43,8 +44,11 @@ void Game::endOfRound() { CHIUSURA(1, state_, players_, *main_, log_, systemWall
 void Game::start() {
   // What the players do at start-up (reading the soundfont, opening the
   // sound device) waits until the main window is on screen: the music is
-  // paused at start anyway, and the pupil sees the window at once.
+  // paused at start anyway, and the pupil sees the window at once. The city
+  // behind it is drawn meanwhile on another thread.
   players_.hold();
+  CitySurface& city = *main_->surface();
+  prepareCityPicture(city.size() * city.devicePixelRatio(), city.devicePixelRatio());
   main_->Form_Load();
   afterFirstPaint(main_->surface(), [this] {
     players_.release();
