@@ -2,12 +2,17 @@
 """Plays the real program as a pupil would and prints its figures.
 
 Runs on the private X display and sound server that bench/run starts (DISPLAY
-and XDG_RUNTIME_DIR set). Each run starts the program, waits 20 s on the main
-window, starts a round with xdotool, lets items fall for 20 s with nobody
-typing, then types the falling letters for a while and abandons the round.
-The program's trace lines (QT_LOGGING_RULES) give the in-process times.
+and XDG_RUNTIME_DIR set). Each run starts the program twice:
+- with its trace lines on (QT_LOGGING_RULES), for the in-process times: the
+  start-up, the frames of 20 s of falling items, the time from a key to the
+  paint that shows it (the falling letters typed with xdotool), and the peak
+  memory once the round is abandoned;
+- with its trace lines off, as pupils run it, for the processor time: 20 s on
+  the main window, then 20 s of a round nobody types in.
+Then more starts for the start-up alone, and an empty Qt window with a timer
+(zb_timer_floor) for the cost of waking up at all on this machine.
 
-  program_bench.py --exe PROGRAM --launcher ZB_LAUNCH_TIMED [--runs N]
+  program_bench.py --exe PROGRAM --launcher ZB_LAUNCH_TIMED [--floor ZB_TIMER_FLOOR] [--runs N]
 """
 
 import argparse
@@ -314,6 +319,15 @@ class Session:
         figures["memory"] = peak_memory_kb(self.process.pid) * 1024 / 1e6
         return figures
 
+    def measure_startup(self):
+        """Start-up alone: from the launch to the main window's first paint."""
+        t = self.trace
+        _, launched, _ = t.wait(r"^launch$", 20)
+        i, _, _ = t.wait(r"^screen instructions", 20)
+        _, painted, _ = t.wait(r"^paint main", 20, i)
+        t.wait(r"^startup players ready", 10)  # let it finish before the next start
+        return (painted - launched) / 1000.0
+
     def measure_quiet(self, start_button):
         """Processor use with the trace lines off, as pupils run the game."""
         figures = {}
@@ -398,6 +412,7 @@ def main():
     parser.add_argument("--exe", required=True)
     parser.add_argument("--launcher", required=True)
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--starts", type=int, default=10, help="extra starts measured for the start-up alone")
     parser.add_argument("--seconds", type=float, default=20.0, help="length of each processor-time window")
     parser.add_argument("--keys", type=int, default=10, help="keys typed per run for the latency")
     parser.add_argument("--settle", type=float, default=2.0,
@@ -418,6 +433,11 @@ def main():
                        memory=max(figures["memory"], quiet["memory"]))
         runs.append(figures)
 
+    startups = [r["startup"] for r in runs]
+    for start in range(args.starts):
+        with Session(args, start, traced=True) as session:
+            startups.append(session.measure_startup())
+
     refresh_ms = runs[0]["refresh_ms"]
     hz = runs[0]["refresh_hz"]
     floors = {}
@@ -427,7 +447,7 @@ def main():
     frame_budget = f"{refresh_ms:.1f} ms"
     print(f"program: median of {len(runs)} runs; display refresh {1000 / refresh_ms:.0f} Hz "
           f"(the screen reports {hz:g} Hz)")
-    line("start-up to painted main window", [r["startup"] for r in runs], "ms", "{:.1f}",
+    line(f"start-up to painted main window ({len(startups)})", startups, "ms", "{:.1f}",
          "<= 150 ms", lambda m, h: m <= 150)
     line("  then sound ready (soundfont read)", [r["players_ready"] for r in runs], "ms", "{:.1f}")
     late = [r["players_ready"] for r in runs if r["players_ready"] > 1000 * args.settle]

@@ -6,7 +6,6 @@
 #include "audio/volume/SystemMixer.h"
 #include "mainwindow/widgets/CitySurface.h"
 #include "results/Chiusura.h"
-#include "round/widgets/CityPicture.h"
 #include "state/Trace.h"
 
 namespace zembrolle {
@@ -44,11 +43,8 @@ void Game::endOfRound() { CHIUSURA(1, state_, players_, *main_, log_, systemWall
 void Game::start() {
   // What the players do at start-up (reading the soundfont, opening the
   // sound device) waits until the main window is on screen: the music is
-  // paused at start anyway, and the pupil sees the window at once. The city
-  // behind it is drawn meanwhile on another thread.
+  // paused at start anyway, and the pupil sees the window at once.
   players_.hold();
-  CitySurface& city = *main_->surface();
-  prepareCityPicture(city.size() * city.devicePixelRatio(), city.devicePixelRatio());
   main_->Form_Load();
   afterFirstPaint(main_->surface(), [this] {
     players_.release();

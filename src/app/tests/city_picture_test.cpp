@@ -1,5 +1,5 @@
 // Both surfaces share one opaque picture of the city for one size; another
-// size gets its own drawing; one drawn ahead on another thread is the same.
+// size gets its own drawing.
 #include <gtest/gtest.h>
 
 #include "round/widgets/CityPicture.h"
@@ -23,16 +23,4 @@ TEST(CityPicture, OnePictureForOneSizeOpaqueAndDrawn) {
   EXPECT_EQ(larger.size(), QSize(640, 400));
   EXPECT_EQ(larger.devicePixelRatio(), 2.0);
   EXPECT_TRUE(cityPicture(QSize(), 1.0).isNull());
-}
-
-TEST(CityPicture, DrawnAheadOnAnotherThreadAsIfDrawnWhenAsked) {
-  const QImage onTheSpot = cityPicture(QSize(300, 180), 1.0);
-  cityPicture(QSize(10, 10), 1.0);  // forget it
-  prepareCityPicture(QSize(300, 180), 1.0);
-  const QImage ahead = cityPicture(QSize(300, 180), 1.0);
-  EXPECT_EQ(ahead, onTheSpot);
-  EXPECT_EQ(ahead.cacheKey(), cityPicture(QSize(300, 180), 1.0).cacheKey());
-  // Drawn ahead for a size that is not the one asked for: the asked size wins.
-  prepareCityPicture(QSize(200, 120), 1.0);
-  EXPECT_EQ(cityPicture(QSize(240, 150), 1.0).size(), QSize(240, 150));
 }
