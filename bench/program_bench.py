@@ -37,6 +37,10 @@ class BenchError(Exception):
     pass
 
 
+class DisplayRefused(BenchError):
+    """The program could not connect to the X display: a start to try again."""
+
+
 class Trace:
     """The program's output: trace lines "<microseconds> <event ...>"."""
 
@@ -80,6 +84,10 @@ class Trace:
             if found:
                 return found
             if self.process.poll() is not None:
+                self.read()
+                with open(self.path, encoding="utf-8", errors="replace") as f:
+                    if "could not connect to display" in f.read():
+                        raise DisplayRefused("the program could not connect to the X display")
                 raise BenchError(f"the program ended while waiting for '{pattern}'")
             if time.monotonic() > deadline:
                 raise BenchError(f"no '{pattern}' within {timeout} s")
@@ -264,6 +272,22 @@ class Session:
         shutil.rmtree(self.dir, ignore_errors=True)
         return False
 
+    def wait_for_window(self):
+        """Waits for the main window; tells a refused display connection apart."""
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                with open(self.log_path, encoding="utf-8", errors="replace") as f:
+                    if "could not connect to display" in f.read():
+                        raise DisplayRefused("the program could not connect to the X display")
+                raise BenchError("the program ended at start-up")
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{WINDOW_CAPTION}$"],
+                                   capture_output=True, text=True).stdout.split()
+            if found:
+                return found[0]
+            time.sleep(0.05)
+        raise BenchError("the main window did not appear")
+
     def cpu(self, seconds):
         """Over `seconds`: % of one core of the program, of its user-interface
         thread, of the X server and of the sound server."""
@@ -331,7 +355,7 @@ class Session:
     def measure_quiet(self, start_button):
         """Processor use with the trace lines off, as pupils run the game."""
         figures = {}
-        main_window = window_id(WINDOW_CAPTION, 20)
+        main_window = self.wait_for_window()
         time.sleep(self.args.settle)  # the start-up's work after the first paint
         figures["idle"], _, _ = self.cpu(self.args.seconds)
         self.start_round(start_button)
@@ -395,6 +419,19 @@ def timer_floor(exe, interval_ms, seconds):
         process.wait()
 
 
+def session(args, run, traced, measure):
+    """One start of the program measured by `measure(session)`; a start the
+    X display refused (it happens on a busy machine) is tried again."""
+    for attempt in range(3):
+        try:
+            with Session(args, run, traced) as started:
+                return measure(started)
+        except DisplayRefused as refused:
+            print(f"  {refused}; starting it again", file=sys.stderr, flush=True)
+            time.sleep(1)
+    raise BenchError("the X display refused the program three times")
+
+
 def spread(values):
     return statistics.median(values), min(values), max(values)
 
@@ -425,18 +462,15 @@ def main():
     runs = []
     for run in range(1, args.runs + 1):
         print(f"  run {run} of {args.runs} ...", file=sys.stderr, flush=True)
-        with Session(args, run, traced=True) as session:
-            figures = session.measure_traced()
-        with Session(args, run, traced=False) as session:
-            quiet = session.measure_quiet(figures["start_button"])
+        figures = session(args, run, True, Session.measure_traced)
+        quiet = session(args, run, False, lambda s: s.measure_quiet(figures["start_button"]))
         figures.update(idle=quiet["idle"], round=quiet["round"],
                        memory=max(figures["memory"], quiet["memory"]))
         runs.append(figures)
 
     startups = [r["startup"] for r in runs]
     for start in range(args.starts):
-        with Session(args, start, traced=True) as session:
-            startups.append(session.measure_startup())
+        startups.append(session(args, start, True, Session.measure_startup))
 
     refresh_ms = runs[0]["refresh_ms"]
     hz = runs[0]["refresh_hz"]
