@@ -11,15 +11,23 @@ QString formatCounter(double value) {
          QStringLiteral(" ");
 }
 
-StatusBarTexts statusBarTick(GameState& state, const QTime& now) {
+void countQuarterSecond(GameState& state) { state.TempoTrascorso += 0.25; }
+
+StatusBarTexts statusBarTexts(const GameState& state, const QTime& now) {
   StatusBarTexts texts;
-  texts.time = now.toString(QStringLiteral("HH:mm:ss"));
-  state.TempoTrascorso += 0.25;
+  // Formatted by hand: a format string goes through the locale's calendar
+  // code four times a second.
+  texts.time = QString::asprintf("%02d:%02d:%02d", now.hour(), now.minute(), now.second());
   texts.seconds = QStringLiteral("sec: ") + formatCounter(state.TempoTrascorso);
   texts.errors = QStringLiteral("err.:") + formatCounter(state.Errori);
   texts.points = QStringLiteral("punti :") + formatCounter(state.Punti);
   texts.item = QStringLiteral("num. : ") + QString::number(state.NumElemento);
   return texts;
+}
+
+StatusBarTexts statusBarTick(GameState& state, const QTime& now) {
+  countQuarterSecond(state);
+  return statusBarTexts(state, now);
 }
 
 }  // namespace zembrolle

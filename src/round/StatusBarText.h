@@ -20,8 +20,14 @@ struct StatusBarTexts {
   QString item;     // "num. : " + item number
 };
 
-// One tick of the status-bar timer: counts a quarter of a second into
-// `TempoTrascorso` and returns the panels' texts.
+// A tick's count: a quarter of a second more in `TempoTrascorso`.
+void countQuarterSecond(GameState& state);
+
+// The panels' texts for the state and the time of day.
+StatusBarTexts statusBarTexts(const GameState& state, const QTime& now);
+
+// One tick of the status-bar timer: counts a quarter of a second and returns
+// the panels' texts.
 StatusBarTexts statusBarTick(GameState& state, const QTime& now);
 
 }  // namespace zembrolle

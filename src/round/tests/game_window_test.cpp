@@ -93,3 +93,20 @@ TEST_F(GameWindowTest, StatusPanelsSpanTheBar) {
   for (int i = 1; i <= 6; ++i) total += window.statusPanels()->findChild<QLabel*>(QString("panel%1").arg(i))->width();
   EXPECT_NEAR(total, window.width(), 3);
 }
+
+TEST_F(GameWindowTest, HiddenWindowKeepsCountingAndShowsCurrentPanelsWhenShown) {
+  load();
+  state.Errori = 2;
+  state.Punti = 40;
+  // Ticks come every 250 ms, hidden or not: the seconds keep counting.
+  QTest::qWait(1100);
+  const double counted = state.TempoTrascorso;
+  EXPECT_GE(counted, 0.75);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const PanelBar* bar = window.statusPanels();
+  EXPECT_EQ(bar->findChild<QLabel*>(QStringLiteral("panel4"))->text(), "err.: 0002 ");
+  EXPECT_EQ(bar->findChild<QLabel*>(QStringLiteral("panel5"))->text(), "punti : 0040 ");
+  EXPECT_EQ(bar->panelText(3), "sec: " + formatCounter(state.TempoTrascorso));
+  window.hide();
+}

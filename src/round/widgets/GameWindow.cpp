@@ -137,10 +137,22 @@ void GameWindow::schedule() {
 }
 
 void GameWindow::tick() {
+  countQuarterSecond(state_);
+  // Hidden between rounds, the window only counts: the panels are brought
+  // up to date when it shows again.
+  if (isVisible()) showStatus();
+}
+
+void GameWindow::showStatus() {
   const LocalClock::Reading wall = localClock_.now();
-  const StatusBarTexts texts = statusBarTick(state_, wall.time);
+  const StatusBarTexts texts = statusBarTexts(state_, wall.time);
   panels_->show(texts, wall.date);
   ZB_TRACE("status" << texts.errors << texts.points << texts.item);
+}
+
+void GameWindow::showEvent(QShowEvent* event) {
+  showStatus();
+  QMainWindow::showEvent(event);
 }
 
 QString GameWindow::levelDialogText() { return hooks_.levelDialogText ? hooks_.levelDialogText() : QString(); }

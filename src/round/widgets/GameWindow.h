@@ -51,6 +51,7 @@ class GameWindow : public QMainWindow, private RoundListener {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -67,6 +68,7 @@ class GameWindow : public QMainWindow, private RoundListener {
   void traceFalls();
   void schedule();
   void tick();
+  void showStatus();
 
   GameState& state_;
   Hooks hooks_;
