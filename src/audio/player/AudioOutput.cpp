@@ -8,9 +8,11 @@ namespace zembrolle {
 
 namespace {
 
-// 23 ms at 44.1 kHz: short enough for an explosion to start with the
-// picture, long enough to wake the audio thread rarely.
-constexpr Uint16 BufferFrames = 1024;
+// 93 ms at 44.1 kHz. Each buffer wakes the audio thread and the sound
+// server, and on a lab's old PCs those wake-ups cost more than the
+// synthesis; a sound that follows its picture by this much still reads as
+// one event.
+constexpr Uint16 BufferFrames = 4096;
 
 void SDLCALL fill(void* mixer, Uint8* stream, int bytes) {
   static_cast<Mixer*>(mixer)->render(reinterpret_cast<float*>(stream),
