@@ -194,12 +194,16 @@ def percentile(values, fraction):
 def frame_figures(events, begin, end, refresh_ms):
     """Intervals between the ends of frames (the model advanced, and the
     surface repainted where a pixel changed) while an item falls, within
-    [begin, end]; and the share of those frames that repainted."""
+    [begin, end]; the share of those frames that repainted; and the frames
+    the program passed over because they would not have moved the item by a
+    pixel ("frames unchanged N"): the interval spanning them is left out,
+    being long by design, and they are counted apart."""
     intervals = []
     falling = False
     last_frame = None
-    frames = painted = 0
+    frames = painted = passed = 0
     paint_seen = False
+    spans_passed = False
     for t, text in events:
         if t < begin or t > end:
             continue
@@ -209,12 +213,16 @@ def frame_figures(events, begin, end, refresh_ms):
             falling, last_frame = True, None
         elif text == "paint game":
             paint_seen = True
+        elif text.startswith("frames unchanged") and falling:
+            passed += int(text.split()[2])
+            spans_passed = True
         elif text == "frame" and falling:
             frames += 1
             painted += paint_seen
-            if last_frame is not None:
+            if last_frame is not None and not spans_passed:
                 intervals.append((t - last_frame) / 1000.0)
             last_frame = t
+            spans_passed = False
         if text == "frame":
             paint_seen = False
     if not intervals:
@@ -227,6 +235,7 @@ def frame_figures(events, begin, end, refresh_ms):
         "max": max(intervals),
         "count": len(intervals),
         "painted": 100.0 * painted / frames,
+        "passed": 100.0 * passed / (frames + passed),
     }
 
 
@@ -288,17 +297,28 @@ class Session:
             time.sleep(0.05)
         raise BenchError("the main window did not appear")
 
+    def wake_ups(self):
+        """How often the user-interface thread has gone to sleep and woken."""
+        with open(f"/proc/{self.process.pid}/task/{self.process.pid}/status") as f:
+            for line in f:
+                if line.startswith("voluntary_ctxt_switches:"):
+                    return int(line.split()[1])
+        raise BenchError("no voluntary_ctxt_switches")
+
     def cpu(self, seconds):
         """Over `seconds`: % of one core of the program, of its user-interface
-        thread, of the X server and of the sound server."""
+        thread, of the X server and of the sound server; and the user-interface
+        thread's wake-ups per second, a count the machine's noise leaves alone."""
         pids = [self.process.pid, self.args.xvfb_pid, self.args.pulse_pid]
         meter = CpuMeter(pids)
         begin = monotonic_micros()
+        woken = self.wake_ups()
         meter.start()
         time.sleep(seconds)
         whole, main = meter.stop()
         end = monotonic_micros()
         figures = {"program": whole[self.process.pid], "ui": main[self.process.pid],
+                   "wakes": (self.wake_ups() - woken) / seconds,
                    "x": whole.get(self.args.xvfb_pid, 0.0), "sound": whole.get(self.args.pulse_pid, 0.0)}
         return figures, begin, end
 
@@ -492,6 +512,7 @@ def main():
         line(label.format(args.seconds), [r[key]["program"] for r in runs], "%", digits,
              f"<= {target:g} %", lambda m, h, t=target: m <= t)
         line("  of which the user-interface thread", [r[key]["ui"] for r in runs], "%", digits)
+        line("  its wake-ups per second", [r[key]["wakes"] for r in runs], "/s", "{:.1f}")
         if floors.get(key) is not None:
             interval = 250 if key == "idle" else round(refresh_ms)
             line(f"  (an empty Qt window, {interval} ms timer)", [floors[key]], "%", digits)
@@ -504,8 +525,9 @@ def main():
     line(f"frame intervals over {2 * refresh_ms:.1f} ms", [r["frames"]["long"] for r in runs], "", "{:.0f}")
     line("frame interval, longest", [r["frames"]["max"] for r in runs], "ms", "{:.1f}",
          "none > 50 ms", lambda m, h: h <= 50)
-    line("frames measured", [r["frames"]["count"] for r in runs], "", "{:.0f}")
-    line("  of which repainted (a pixel changed)", [r["frames"]["painted"] for r in runs], "%", "{:.0f}")
+    line("frame intervals measured", [r["frames"]["count"] for r in runs], "", "{:.0f}")
+    line("  frames repainted (a pixel changed)", [r["frames"]["painted"] for r in runs], "%", "{:.0f}")
+    line("  refreshes skipped (no pixel moves)", [r["frames"]["passed"] for r in runs], "%", "{:.0f}")
     all_latencies = [x for r in runs for x in r["latency"]]
     line("key-to-screen latency, median per run", [statistics.median(r["latency"]) for r in runs], "ms",
          "{:.1f}", f"<= {frame_budget}", lambda m, h: h <= refresh_ms)

@@ -163,12 +163,23 @@ void Round::startItem(double now) {
   phase_ = Phase::Falling;
 }
 
+double Round::fallen(double now) const {
+  const double t = now - fallStart_;
+  return 9.81 * s_.Passo * t * t;
+}
+
+std::optional<double> Round::fallingY(double now) const {
+  if (phase_ != Phase::Falling || s_.Cadendo == 0) return std::nullopt;
+  const double y = fallen(now);
+  if (y >= surface::floorFor(fontSize_)) return std::nullopt;
+  return y;
+}
+
 void Round::drawFrame(double now) {
   drawing_.clear();
   const int length = static_cast<int>(s_.Messaggio.size());
   const double floorY = surface::floorFor(fontSize_);
-  const double t = now - fallStart_;
-  const double fallen = 9.81 * s_.Passo * t * t;
+  const double fallen = this->fallen(now);
   const double y = std::min(fallen, floorY);
   s_.NumElemento = static_cast<std::int16_t>(s_.Indice);
   for (int i = 1; i <= length; ++i) {

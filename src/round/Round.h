@@ -62,6 +62,10 @@ class Round {
   bool falling() const { return phase_ == Phase::Falling; }
   // When the current timed phase ends, if one is running.
   std::optional<double> nextDeadline() const;
+  // While an item falls, where a frame drawn at `now` would draw it (its
+  // vertical position, in character units); nothing once it would have
+  // landed by then, or when nothing falls.
+  std::optional<double> fallingY(double now) const;
 
   // Everything drawn on the surface since it was last cleared.
   const std::vector<TextDraw>& drawing() const { return drawing_; }
@@ -79,6 +83,8 @@ class Round {
   void nextItem(double now);
   void finishItemLoop();
   void finishActivation();
+  // How far the falling item has come by `now`, in character units.
+  double fallen(double now) const;
   void drawFrame(double now);
   void land(double x, double y, double now);
   void explosionDraw();

@@ -103,3 +103,31 @@ TEST_F(RoundTest, StatusItemNumberFollowsTheFallingItem) {
   runUntil(now + Frame);
   EXPECT_EQ(state.NumElemento, 2);
 }
+
+TEST_F(RoundTest, FallingPositionAheadMatchesTheFrameDrawnThenAndEndsAtTheLanding) {
+  startWithItems({"ABC", "DEF"});
+  const double x = surface::columnX(1, 43, round.fontSize());
+  // Asked ahead, the position is the one the frame drawn at that time shows,
+  // also after a key has sped the item up.
+  for (const double ahead : {0.25, 0.5}) {
+    const std::optional<double> y = round.fallingY(now + ahead);
+    ASSERT_TRUE(y.has_value());
+    now += ahead;
+    round.advance(now);
+    const TextDraw* d = drawAt(round.drawing(), x);
+    ASSERT_NE(d, nullptr);
+    EXPECT_DOUBLE_EQ(d->y, *y);
+    type("A");
+  }
+  // No position from the moment the item would reach the floor: a frame
+  // drawn a moment before still shows it falling, one drawn then lands it.
+  double landing = now;
+  while (round.fallingY(landing)) landing += 0.001;
+  now = landing - 0.001;
+  round.advance(now);
+  EXPECT_EQ(window.count(Player::MciEsplosione, PlayerCommand::Play), 0);
+  now = landing;
+  round.advance(now);
+  EXPECT_EQ(window.count(Player::MciEsplosione, PlayerCommand::Play), 1);
+  EXPECT_FALSE(round.fallingY(now).has_value());  // exploding: nothing falls
+}

@@ -58,8 +58,11 @@ QPointF GameSurface::pixelPlace(const TextDraw& draw) const {
   // a pixel in most of its frames.
   const qreal dpr = devicePixelRatioF();
   const double sx = width() / surface::ScaleWidth;
-  const double sy = height() / surface::ScaleHeight;
-  return QPointF(std::round(draw.x * sx * dpr) / dpr, std::round(draw.y * sy * dpr) / dpr);
+  return QPointF(std::round(draw.x * sx * dpr) / dpr, static_cast<qreal>(pixelRow(draw.y)) / dpr);
+}
+
+long GameSurface::pixelRow(double y) const {
+  return std::lround(y * (height() / surface::ScaleHeight) * devicePixelRatioF());
 }
 
 QRectF GameSurface::pixelRect(const TextDraw& draw) const {

@@ -22,6 +22,8 @@ class GameSurface : public QWidget {
   void drawingChanged();
   // Where a text drawn at a position in character units lies, in pixels.
   QRectF pixelRect(const TextDraw& draw) const;
+  // The device-pixel row a text drawn at `y` (character units) lies on.
+  long pixelRow(double y) const;
 
  signals:
   void characterTyped(QChar c);

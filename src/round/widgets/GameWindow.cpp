@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "round/FramePlan.h"
 #include "round/widgets/GameSurface.h"
 #include "round/widgets/PanelBar.h"
 #include "state/Trace.h"
@@ -97,7 +98,8 @@ void GameWindow::fitStatusPanels(double windowWidthTwips) {
 }
 
 void GameWindow::step() {
-  round_.advance(now());
+  lastFrameAt_ = now();
+  round_.advance(lastFrameAt_);
   traceFalls();
   surface_->drawingChanged();  // paints now if a pixel changed
   ZB_TRACE("frame");
@@ -124,7 +126,9 @@ void GameWindow::schedule() {
     if (!nextFrame_) nextFrame_ = t;
     if (*nextFrame_ - t < framePeriod_ / 2)
       *nextFrame_ += framePeriod_ * std::ceil((t - *nextFrame_) / framePeriod_ + 0.5);
-    frameTimer_.start(static_cast<int>(std::ceil((*nextFrame_ - t) * 1000.0)));
+    // The grid stays where it is: a key may speed the item up before then.
+    const double due = *nextFrame_ + framePeriod_ * unchangedFrames();
+    frameTimer_.start(static_cast<int>(std::ceil((due - t) * 1000.0)));
     return;
   }
   nextFrame_.reset();
@@ -134,6 +138,21 @@ void GameWindow::schedule() {
   } else {
     frameTimer_.stop();
   }
+}
+
+int GameWindow::unchangedFrames() const {
+  // Up to half a second of frames: a key draws a frame at once anyway.
+  constexpr int MostFramesPassed = 30;
+  const RowAt rowAt = [this](double at) -> std::optional<long> {
+    const std::optional<double> y = round_.fallingY(at);
+    if (!y) return std::nullopt;
+    return surface_->pixelRow(*y);
+  };
+  const std::optional<long> drawn = rowAt(lastFrameAt_);
+  if (!drawn) return 0;
+  const int passed = framesUnchanged(rowAt, *drawn, *nextFrame_, framePeriod_, MostFramesPassed);
+  if (passed > 0) ZB_TRACE("frames unchanged" << passed);
+  return passed;
 }
 
 void GameWindow::tick() {

@@ -67,6 +67,8 @@ class GameWindow : public QMainWindow, private RoundListener {
   void step();
   void traceFalls();
   void schedule();
+  // How many frames from the next one due would not move the falling item.
+  int unchangedFrames() const;
   void tick();
   void showStatus();
 
@@ -83,6 +85,7 @@ class GameWindow : public QMainWindow, private RoundListener {
   InfoLineLabel* info_;
   double framePeriod_ = 1.0 / 60.0;    // seconds between frames: the screen's refresh
   std::optional<double> nextFrame_;    // when the next frame is due, while an item falls
+  double lastFrameAt_ = 0;             // the time the last frame was drawn for
   int tracedFall_ = 0;  // the item last traced as falling, 0 for none
 };
 
