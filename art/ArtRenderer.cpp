@@ -31,15 +31,16 @@ QString resourcePath(Piece piece) {
   return {};
 }
 
-QImage renderSvgFile(const QString& path, QSize pixelSize) {
+QImage renderSvgFile(const QString& path, QSize pixelSize, QColor background) {
   if (pixelSize.isEmpty()) return {};
-  QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
+  const bool opaque = background.alpha() == 255;
+  QImage image(pixelSize, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) {
     qWarning("No memory for a %dx%d picture of %s", pixelSize.width(), pixelSize.height(),
              qUtf8Printable(path));
     return image;
   }
-  image.fill(Qt::transparent);
+  image.fill(background);
 
   QSvgRenderer svg(path);
   if (!svg.isValid()) {
@@ -56,13 +57,13 @@ QImage renderSvgFile(const QString& path, QSize pixelSize) {
   return image;
 }
 
-QImage render(Piece piece, QSize pixelSize) {
-  return renderSvgFile(resourcePath(piece), pixelSize);
+QImage render(Piece piece, QSize pixelSize, QColor background) {
+  return renderSvgFile(resourcePath(piece), pixelSize, background);
 }
 
-QIcon appIcon() {
+QIcon appIcon(std::initializer_list<int> sides) {
   QIcon icon;
-  for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
+  for (int side : sides)
     icon.addPixmap(QPixmap::fromImage(render(Piece::Emblem, QSize(side, side))));
   return icon;
 }

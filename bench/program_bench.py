@@ -178,12 +178,17 @@ def point_at(caption):
     time.sleep(0.2)
 
 
-def peak_memory_kb(pid):
-    with open(f"/proc/{pid}/status") as f:
+def status_number(path, field):
+    """The number after `field:` in a /proc status file."""
+    with open(path) as f:
         for line in f:
-            if line.startswith("VmHWM:"):
+            if line.startswith(field + ":"):
                 return int(line.split()[1])
-    raise BenchError("no VmHWM")
+    raise BenchError(f"no {field} in {path}")
+
+
+def peak_memory_kb(pid):
+    return status_number(f"/proc/{pid}/status", "VmHWM")
 
 
 def percentile(values, fraction):
@@ -299,11 +304,8 @@ class Session:
 
     def wake_ups(self):
         """How often the user-interface thread has gone to sleep and woken."""
-        with open(f"/proc/{self.process.pid}/task/{self.process.pid}/status") as f:
-            for line in f:
-                if line.startswith("voluntary_ctxt_switches:"):
-                    return int(line.split()[1])
-        raise BenchError("no voluntary_ctxt_switches")
+        pid = self.process.pid
+        return status_number(f"/proc/{pid}/task/{pid}/status", "voluntary_ctxt_switches")
 
     def cpu(self, seconds):
         """Over `seconds`: % of one core of the program, of its user-interface

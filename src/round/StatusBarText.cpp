@@ -25,9 +25,4 @@ StatusBarTexts statusBarTexts(const GameState& state, const QTime& now) {
   return texts;
 }
 
-StatusBarTexts statusBarTick(GameState& state, const QTime& now) {
-  countQuarterSecond(state);
-  return statusBarTexts(state, now);
-}
-
 }  // namespace zembrolle

@@ -26,8 +26,4 @@ void countQuarterSecond(GameState& state);
 // The panels' texts for the state and the time of day.
 StatusBarTexts statusBarTexts(const GameState& state, const QTime& now);
 
-// One tick of the status-bar timer: counts a quarter of a second and returns
-// the panels' texts.
-StatusBarTexts statusBarTick(GameState& state, const QTime& now);
-
 }  // namespace zembrolle

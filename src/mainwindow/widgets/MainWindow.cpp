@@ -45,17 +45,6 @@ QPixmap picture(art::Piece piece, QSize size, qreal dpr) {
   return pixmap;
 }
 
-// The windows' icon: the emblem at the sizes window managers show in title
-// bars, task bars and switchers. Adding 128 and 256 pixels would make the
-// start-up draw six times as much, for pictures desktops take from the
-// installed icon anyway.
-QIcon emblemIcon() {
-  QIcon icon;
-  for (int side : {16, 24, 32, 48, 64})
-    icon.addPixmap(QPixmap::fromImage(art::render(art::Piece::Emblem, QSize(side, side))));
-  return icon;
-}
-
 QToolButton* pictureButton(QWidget* parent, const char* name, art::Piece face, QRect place) {
   auto* button = new QToolButton(parent);
   button->setObjectName(QString::fromLatin1(name));
@@ -70,7 +59,10 @@ QToolButton* pictureButton(QWidget* parent, const char* name, art::Piece face, Q
 
 MainWindow::MainWindow(Parts parts, QWidget* parent) : QMainWindow(parent), parts_(std::move(parts)) {
   setObjectName(QStringLiteral("frmMain"));
-  setWindowIcon(emblemIcon());
+  // The emblem at the sizes window managers show in title bars, task bars
+  // and switchers. Adding 128 and 256 pixels would make the start-up draw
+  // six times as much, for pictures desktops take from the installed icon.
+  setWindowIcon(art::appIcon({16, 24, 32, 48, 64}));
   auto* inside = new BevelledArea(this);
   inside->setObjectName(QStringLiteral("inside"));
   setCentralWidget(inside);

@@ -16,7 +16,10 @@ TEST(StatusBar, CounterFormatHasFourDigitsAtLeastAndRoundsHalvesUp) {
 TEST(StatusBar, TenTicksShowTwoAndAHalfSecondsRoundedUp) {
   GameState state;
   StatusBarTexts texts;
-  for (int i = 0; i < 10; ++i) texts = statusBarTick(state, QTime(9, 5, 7));
+  for (int i = 0; i < 10; ++i) {
+    countQuarterSecond(state);
+    texts = statusBarTexts(state, QTime(9, 5, 7));
+  }
   EXPECT_DOUBLE_EQ(state.TempoTrascorso, 2.5);
   EXPECT_EQ(texts.seconds, "sec:  0003 ");
   EXPECT_EQ(texts.time, "09:05:07");
@@ -27,7 +30,7 @@ TEST(StatusBar, PanelsShowTheRoundsCounters) {
   state.Errori = 3;
   state.Punti = 10000;
   state.NumElemento = 7;
-  const StatusBarTexts texts = statusBarTick(state, QTime(23, 59, 59));
+  const StatusBarTexts texts = statusBarTexts(state, QTime(23, 59, 59));
   EXPECT_EQ(texts.errors, "err.: 0003 ");
   EXPECT_EQ(texts.points, "punti : 10000 ");
   EXPECT_EQ(texts.item, "num. : 7");

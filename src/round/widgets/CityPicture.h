@@ -4,9 +4,7 @@
 // is the largest thing the game keeps in memory.
 
 #include <QImage>
-#include <QPainter>
 #include <QSize>
-#include <QSvgRenderer>
 
 #include "art/ArtRenderer.h"
 
@@ -23,20 +21,7 @@ inline QImage cityPicture(QSize pixelSize, qreal devicePixelRatio) {
   last = QImage();  // let go of the old size before drawing the new one
   // Drawn straight onto black: no transparent copy is ever made, which
   // would double the memory the picture takes while it is drawn.
-  QImage image(pixelSize, QImage::Format_RGB32);
-  if (image.isNull()) return image;
-  image.fill(Qt::black);
-  QSvgRenderer svg(art::resourcePath(art::Piece::City));
-  if (svg.isValid()) {
-    svg.setAspectRatioMode(Qt::IgnoreAspectRatio);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixelSize)));
-  } else {
-    qWarning("Picture %s is missing or unreadable; drawing black in its place",
-             qUtf8Printable(art::resourcePath(art::Piece::City)));
-  }
+  QImage image = art::render(art::Piece::City, pixelSize, Qt::black);
   image.setDevicePixelRatio(devicePixelRatio);
   last = image;
   return image;

@@ -25,7 +25,6 @@ PanelBar::PanelBar(QWidget* parent) : QWidget(parent), widths_(designWidths) {
     panels_[i] = label;
   }
   showDate(QDate::currentDate());
-  writeLabels();
   place();
 }
 
@@ -33,26 +32,19 @@ void PanelBar::showDate(QDate today) {
   // Formatted only when the day changes, not four times a second.
   if (today == shownDate_) return;
   shownDate_ = today;
-  texts_[0] = QLocale(QLocale::Italian).toString(today, QLocale::ShortFormat);
+  panels_[0]->setText(QLocale(QLocale::Italian).toString(today, QLocale::ShortFormat));
 }
 
 void PanelBar::show(const StatusBarTexts& texts, QDate today) {
   showDate(today);  // the date panel keeps itself current
-  texts_[1] = texts.time;
-  texts_[2] = texts.seconds;
-  texts_[3] = texts.errors;
-  texts_[4] = texts.points;
-  texts_[5] = texts.item;
-  if (isVisible()) writeLabels();
+  panels_[1]->setText(texts.time);
+  panels_[2]->setText(texts.seconds);
+  panels_[3]->setText(texts.errors);
+  panels_[4]->setText(texts.points);
+  panels_[5]->setText(texts.item);
 }
 
-void PanelBar::showEvent(QShowEvent*) { writeLabels(); }
-
-void PanelBar::writeLabels() {
-  for (std::size_t i = 0; i < panels_.size(); ++i) panels_[i]->setText(texts_[i]);
-}
-
-QString PanelBar::panelText(int panel) const { return texts_[static_cast<std::size_t>(panel - 1)]; }
+QString PanelBar::panelText(int panel) const { return panels_[static_cast<std::size_t>(panel - 1)]->text(); }
 
 void PanelBar::fitPanels(double windowWidthTwips, double barWidthTwips) {
   widths_ = designWidths;

@@ -26,17 +26,10 @@ class PanelBar : public QWidget {
   void fitPanels(double windowWidthTwips, double barWidthTwips);
   QString panelText(int panel) const;  // 1..6
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   void place();
   void showDate(QDate today);
-  void writeLabels();
   std::array<QLabel*, 6> panels_{};
-  // The panels' texts; they reach the labels only while the bar can be
-  // seen, as the tick runs for the whole program and the bar rarely shows.
-  std::array<QString, 6> texts_;
   QDate shownDate_;
   PanelWidths widths_;
 };
