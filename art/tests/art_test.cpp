@@ -7,10 +7,13 @@
 #include <QXmlStreamReader>
 #include <QtGlobal>
 
+#include <iostream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "art/ArtRenderer.h"
+#include "art/tools/ItemContrast.h"
 #include "art/tools/Readability.h"
 #include "state/Palette.h"
 
@@ -244,6 +247,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadableArea{"WhiteTextInTheMiddle", 0.2, 0.32, 0.8, 0.85, 15, 4.5, true},
         ReadableArea{"LightCyanCopyInTheMiddle", 0.2, 0.32, 0.8, 0.85, 11, 4.5, true},
         ReadableArea{"WhiteItemOnTheStreet", 0.0, 0.93, 1.0, 0.98, 15, 3.0, false},
+        // Large bold white letters read over the moon even without their outline.
+        ReadableArea{"WhiteItemOverTheMoon", 0.768, 0.083, 0.821, 0.17, 15, 3.0, false},
         ReadableArea{"BlackItemOnTheStreet", 0.0, 0.93, 1.0, 0.98, 0, 3.0, false}),
     [](const ::testing::TestParamInfo<ReadableArea>& area) { return area.param.name; });
 
@@ -258,4 +263,92 @@ TEST(CityReadability, EveryExplosionColourStandsApartFromTheStreet) {
     SCOPED_TRACE(c);
     EXPECT_GE(contrast(luminance(zembrolle::palette::colour(c)), street), 1.25);
   }
+}
+
+// The item font as the game window sizes it on the design surface: Courier
+// New, bold, 0.24 × 95.5 points.
+QFont itemFont() {
+  QFont font(QStringLiteral("Courier New"));
+  font.setStyleHint(QFont::Monospace);
+  font.setBold(true);
+  font.setPixelSize(qRound(0.24 * 95.5 * 96.0 / 72.0));
+  return font;
+}
+
+// The top of an item's text when it lands: 29 - FontSize/10 vertical units.
+int landedTop() { return qRound((29.0 - 0.24 * 95.5 / 10.0) * 240.0 / 15.0); }
+
+// A falling white item, drawn with its outline, keeps a contrast of at least
+// 4.5 : 1 against what surrounds its letters at every place of the picture
+// it can pass, from the top of the sky to the street. Dots, accents and thin
+// strokes are measured as well as broad letters.
+TEST(ItemReadability, OutlinedWhiteItemStandsOutEverywhereOnTheCity) {
+  const QImage city = zembrolle::art::render(Piece::City, surface);
+  for (const QString& text : {QStringLiteral("Mè;"), QStringLiteral("',.")}) {
+    SCOPED_TRACE(text.toStdString());
+    const ItemContrast outlined = worstItemContrast(city, itemFont(), text, landedTop(), 5, true);
+    const ItemContrast plain = worstItemContrast(city, itemFont(), text, landedTop(), 5, false);
+    std::cout << "item \"" << text.toStdString() << "\": worst contrast " << outlined.worst
+              << " outlined (at " << outlined.at.x() << "," << outlined.at.y() << "), "
+              << plain.worst << " plain (at " << plain.at.x() << "," << plain.at.y() << ")\n";
+    EXPECT_GE(outlined.worst, 4.5) << "at " << outlined.at.x() << "," << outlined.at.y();
+  }
+}
+
+// Nothing in the picture can pass for a mark of writing next to a falling
+// item: no small light spot on a darker ground (a star, a lamp, a headlight,
+// a hub cap) the size of a character's dot or accent.
+TEST(ItemReadability, NoSmallLightSpotLooksLikeADotOrAnAccent) {
+  const QImage city = zembrolle::art::render(Piece::City, surface);
+  const int w = city.width();
+  const int h = city.height();
+  std::vector<double> lum(std::size_t(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) lum[std::size_t(y) * w + x] = luminance(city.pixel(x, y));
+  auto at = [&](int x, int y) { return lum[std::size_t(y) * w + x]; };
+  // Light enough to be taken for part of a white or coloured item.
+  auto light = [&](int x, int y) { return at(x, y) >= 0.1; };
+
+  std::vector<char> seen(lum.size(), 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (!light(x, y) || seen[std::size_t(y) * w + x]) continue;
+      // The patch of light pixels this one belongs to, and its box.
+      QRect box(x, y, 1, 1);
+      double patch = 0;
+      int count = 0;
+      std::vector<QPoint> todo{{x, y}};
+      seen[std::size_t(y) * w + x] = 1;
+      while (!todo.empty()) {
+        const QPoint q = todo.back();
+        todo.pop_back();
+        box |= QRect(q, QSize(1, 1));
+        patch += at(q.x(), q.y());
+        ++count;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = q.x() + dx, ny = q.y() + dy;
+            if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+            if (light(nx, ny) && !seen[std::size_t(ny) * w + nx]) {
+              seen[std::size_t(ny) * w + nx] = 1;
+              todo.emplace_back(nx, ny);
+            }
+          }
+      }
+      // A dot or an accent of the item font fits in about 10 x 10 pixels.
+      if (box.width() > 12 || box.height() > 12) continue;
+      // Its ground: a frame three pixels wide round its box.
+      const QRect ground = box.adjusted(-3, -3, 3, 3) & city.rect();
+      double frame = 0;
+      int framed = 0;
+      for (int fy = ground.top(); fy <= ground.bottom(); ++fy)
+        for (int fx = ground.left(); fx <= ground.right(); ++fx)
+          if (!box.contains(fx, fy)) {
+            frame += at(fx, fy);
+            ++framed;
+          }
+      const double c = contrast(patch / count, frame / framed);
+      EXPECT_LT(c, 1.6) << "a light spot " << box.width() << "x" << box.height() << " at "
+                        << box.x() << "," << box.y() << ", contrast " << c;
+    }
 }

@@ -8,17 +8,24 @@
 #include <QRgb>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zembrolle::art::readability {
 
 // Relative luminance of an sRGB colour, 0 for black to 1 for white.
 inline double luminance(QRgb c) {
-  auto linear = [](int v) {
-    const double s = v / 255.0;
-    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+  // sRGB to linear light, once for each of the 256 channel values.
+  static const std::array<double, 256> linear = [] {
+    std::array<double, 256> table{};
+    for (int v = 0; v < 256; ++v) {
+      const double s = v / 255.0;
+      table[std::size_t(v)] = s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    }
+    return table;
+  }();
+  return 0.2126 * linear[std::size_t(qRed(c))] + 0.7152 * linear[std::size_t(qGreen(c))] +
+         0.0722 * linear[std::size_t(qBlue(c))];
 }
 
 // 1 for equal luminances, up to 21 for black against white.

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 
 #include "art/ArtRenderer.h"
+#include "art/ItemText.h"
 #include "art/tools/Readability.h"
 #include "state/Palette.h"
 
@@ -95,6 +97,32 @@ QImage cityWithText() {
   return image;
 }
 
+// The falling surface with white items of the special-character levels
+// drawn as the game draws them (outlined): over the moon, over the sky, on
+// lit windows, over the cars, landed, and at both edges. `zoom` enlarges the
+// picture to judge the outline.
+QImage cityWithItems() {
+  const QSize surface(qRound(px(11460)), qRound(px(6960)));
+  QImage image = zembrolle::art::render(Piece::City, surface);
+  QPainter p(&image);
+  const double fontSize = 0.24 * 95.5;
+  const QFont font = courier(fontSize);
+  const double landed = px((29.0 - fontSize / 10.0) * 240.0);
+  const double right = surface.width() - QFontMetricsF(font).horizontalAdvance("Wè;");
+  const struct {
+    double x, y;
+    const char* text;
+  } items[] = {
+      {585, 40, "è;"},   {560, 62, "',"},  {300, 60, ".:"},  {140, 150, "Wè;"},
+      {40, 160, "à%"},   {620, 150, "°£"}, {360, 250, "ù?"}, {0, 220, "Mè;"},
+      {right, 300, "Wè;"}, {150, 395, "'.,"}, {640, 385, "',."}, {0, landed, "ò!"},
+      {right, landed, "Wè;"}, {420, landed, "ì/"}};
+  for (const auto& item : items)
+    zembrolle::art::drawItemText(p, font, QPointF(item.x, item.y), QString::fromUtf8(item.text),
+                                 Qt::white);
+  return image;
+}
+
 // Prints the mean luminance of the areas where text goes, and the contrast
 // each palette colour makes against them.
 void printReadability() {
@@ -159,6 +187,10 @@ int main(int argc, char** argv) {
     ok &= save(zembrolle::art::render(piece, size * zoom), stem + "-large.png");
   }
   ok &= save(cityWithText(), folder + "/art-city-with-text.png");
+  const QImage items = cityWithItems();
+  ok &= save(items, folder + "/art-city-with-items.png");
+  ok &= save(items.scaled(items.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation),
+             folder + "/art-city-with-items-large.png");
   printReadability();
   printRenderTime();
   return ok ? 0 : 1;

@@ -8,8 +8,7 @@ picture depends on the fonts of the machine.
 
 Run it again after changing it:  python3 art/tools/draw_art.py
 Check that svg/ holds its current output:  python3 art/tools/draw_art.py --check
-The output is the same on every run (the scattered stars and the lit windows
-come from a fixed seed).
+The output is the same on every run (the lit windows come from a fixed seed).
 """
 
 import math
@@ -190,9 +189,11 @@ def city():
     rnd = random.Random(2006)
     defs = "<defs>\n"
     defs += linear("sky", [(0, "#060a22", 1), (0.55, "#10183f", 1), (1, "#2a2860", 1)])
-    defs += radial("moonGlow", [(0, "#fff4c8", 0.32), (0.45, "#d8d8ff", 0.10),
-                                (1, "#d8d8ff", 0)])
-    defs += linear("moon", [(0, "#fffbe6", 1), (1, "#f3dc9a", 1)], 0.2, 0, 0.8, 1)
+    defs += radial("moonGlow", [(0, "#b8c0ff", 0.16), (0.45, "#a8b0f0", 0.06),
+                                (1, "#a8b0f0", 0)])
+    defs += linear("moon", [(0, "#7a80a0", 1), (1, "#646a8c", 1)], 0.2, 0, 0.8, 1)
+    defs += linear("milkyWay", [(0, "#8890d0", 0), (0.5, "#8890d0", 0.09),
+                                (1, "#8890d0", 0)], 0, 0, 0, 1)
     defs += linear("road", [(0, "#5f6480", 1), (1, "#51566d", 1)])
     defs += linear("pavement", [(0, "#4a5070", 1), (1, "#575d7c", 1)])
     defs += radial("lampGlow", [(0, "#ffe7a0", 0.55), (0.35, "#ffd27a", 0.18),
@@ -205,7 +206,7 @@ def city():
     defs += "</defs>\n"
 
     body = rect(0, 0, CITY_W, CITY_H, "url(#sky)")
-    body += stars(rnd)
+    body += milky_way()
     body += moon(*MOON)
     body += cloud(150, 112, 0.9, "#27305d", "#3a4680")
     body += cloud(560, 175, 0.8, "#252d59", "#37437c")
@@ -226,44 +227,22 @@ def city():
     return svg(CITY_W, CITY_H, defs + body, "Night city")
 
 
-def stars(rnd):
-    out = '<g fill="#fff6d2">\n'
-    placed = []
-    attempts = 0
-    while len(placed) < 70 and attempts < 5000:
-        attempts += 1
-        x, y = rnd.uniform(6, CITY_W - 6), rnd.uniform(6, 300)
-        if math.hypot(x - MOON[0], y - MOON[1]) < 70:
-            continue
-        if any(math.hypot(x - px, y - py) < 26 for px, py in placed):
-            continue
-        placed.append((x, y))
-    for i, (x, y) in enumerate(placed):
-        # Fewer and fainter stars behind the title lines at the top middle.
-        behind_title = 190 < x < 570 and y < 150
-        if behind_title and i % 2:
-            continue
-        if i % 6 == 0 and not behind_title:
-            out += sparkle(x, y, rnd.uniform(4.5, 6.5))
-        else:
-            r = rnd.uniform(0.8, 1.6)
-            o = rnd.uniform(0.45, 0.9) * (0.6 if behind_title else 1)
-            out += circle(x, y, r, "#fff6d2", f' fill-opacity="{num(o)}"')
-    return out + "</g>\n"
-
-
-def sparkle(x, y, s):
-    k = s * 0.22
-    pts = [(x, y - s), (x + k, y - k), (x + s, y), (x + k, y + k), (x, y + s),
-           (x - k, y + k), (x - s, y), (x - k, y - k)]
-    return path(poly(pts), "#fff3c0")
+def milky_way():
+    """A faint band of haze across the sky instead of stars: the items fall
+    over the whole sky, and a star next to a letter reads as an accent, a
+    dot or a ";". The band is wide and soft, so nothing in it looks like a
+    mark of writing."""
+    return rect(-120, -60, 1000, 120, "url(#milkyWay)",
+                extra=' transform="translate(380,150) rotate(-14) translate(-380,0)"')
 
 
 def moon(cx, cy):
+    """A pale grey-blue moon, bright against the night but dark enough for
+    white letters to read over it; its craters are soft and large."""
     out = circle(cx, cy, 78, "url(#moonGlow)")
     out += circle(cx, cy, 30, "url(#moon)")
-    for dx, dy, r in [(-9, -7, 6), (8, 6, 4.5), (-4, 12, 3), (11, -10, 2.6)]:
-        out += circle(cx + dx, cy + dy, r, "#ead493", ' fill-opacity="0.7"')
+    for dx, dy, r in [(-9, -7, 7), (9, 7, 6), (-5, 13, 4.5)]:
+        out += circle(cx + dx, cy + dy, r, "#5c6284", ' fill-opacity="0.6"')
     return out
 
 
@@ -296,6 +275,7 @@ def windows(rnd, x0, y0, cols, rows, w, h, gx, gy, lit_share, lit_colour, dark_c
 
 
 LIT = "#e3b35a"
+GLASS = "#6f86ad"     # car windows at night: dim, so white letters read over them
 TV_LIT = "#8cc0e0"
 DARK_WINDOW = "#151935"
 
@@ -355,8 +335,7 @@ def right_tower(rnd):
     ax = x + w - 34                                                   # antenna
     out = path(f"M{ax},{top-12} V{top-64}", extra=stroke("#3a2c60", 4))
     out += path(f"M{ax-12},{top-40} H{ax+12}", extra=stroke("#3a2c60", 3))
-    out += circle(ax, top - 68, 7, "#ff5a5a", ' fill-opacity="0.3"')
-    out += circle(ax, top - 68, 3.6, "#ff6b6b")
+    out += rect(ax - 4, top - 72, 8, 9, "#4a3a78", 2)                # mast top
     out += rect(x + 24, top - 14, w - 48, 16, "#3b2c62", 4)           # roof house
     out += rect(x, top, w, GROUND - top, "url(#rightTower)", 4)
     out += rect(x - 5, top - 4, w + 10, 10, "#47377a", 4)
@@ -394,8 +373,10 @@ def street(rnd):
     out += rect(0, ROAD_TOP - 3, CITY_W, 4, "#8a8fab")                   # kerb
     out += rect(0, ROAD_TOP, CITY_W, CITY_H - ROAD_TOP, "url(#road)")
     out += rect(0, CITY_H - 4, CITY_W, 4, "#5c6079")
+    # Faint dashes: just above the landing band, bright ones would read as
+    # dashes or underlines next to a landed item.
     for x in range(8, CITY_W, 48):
-        out += rect(x, LANE_LINE - 1.5, 26, 3, "#d4d0a6", 1.5, ' fill-opacity="0.8"')
+        out += rect(x, LANE_LINE - 1.5, 26, 3, "#d4d0a6", 1.5, ' fill-opacity="0.3"')
     for x in (200, 464):
         out += street_lamp(x)
     out += car(150, LANE_LINE - 4, "#d9534f", "#b23c3a", facing=1)
@@ -415,7 +396,8 @@ def street_lamp(x):
 
 
 def wheel(x, y, r):
-    return circle(x, y, r, "#1b1c29") + circle(x, y, r * 0.45, "#9a9db5")
+    # A dim hub: a light one would read as an "o" or a degree sign.
+    return circle(x, y, r, "#1b1c29") + circle(x, y, r * 0.45, "#454860")
 
 
 def headlight(x, y, facing, length=70):
@@ -437,9 +419,9 @@ def car(cx, base, colour, shade, facing):
              f"{cx+20*f},{base-20} Z")
     out += path(cabin, colour)
     out += path(f"M{cx-14*f},{base-21} C{cx-12*f},{base-33} {cx-2*f},{base-34} "
-                f"{cx-1*f},{base-21} Z", "#a9c3e6")
+                f"{cx-1*f},{base-21} Z", GLASS)
     out += path(f"M{cx+3*f},{base-21} C{cx+3*f},{base-34} {cx+11*f},{base-33} "
-                f"{cx+15*f},{base-21} Z", "#a9c3e6")
+                f"{cx+15*f},{base-21} Z", GLASS)
     out += rect(cx - 36, base - 22, 72, 16, colour, 7)
     out += rect(cx - 36, base - 11, 72, 5, shade, 2.5)
     out += rect(cx + (30 if f > 0 else -36), base - 20, 6, 5, "#fff0b0", 2)
@@ -455,11 +437,11 @@ def van(cx, base, colour, shade, facing):
     out += rect(cx - 42, base - 12, 84, 6, shade, 3)
     for i in range(3):
         wx = cx - 34 + i * 20 if f > 0 else cx + 16 - i * 20
-        out += rect(wx, base - 34, 16, 12, "#a9c3e6", 3)
+        out += rect(wx, base - 34, 16, 12, GLASS, 3)
     front = cx + 26 if f > 0 else cx - 38
-    out += rect(front, base - 34, 12, 14, "#a9c3e6", 4)
+    out += rect(front, base - 34, 12, 14, GLASS, 4)
     out += rect(cx + (36 if f > 0 else -42), base - 20, 6, 6, "#fff0b0", 2)
-    out += rect(cx - 40, base - 22, 80, 3, "#f4f0d8", 1.5, ' fill-opacity="0.7"')
+    out += rect(cx - 40, base - 22, 80, 3, "#f4f0d8", 1.5, ' fill-opacity="0.3"')
     out += wheel(cx - 25, base - 5, 7.5) + wheel(cx + 25, base - 5, 7.5)
     return out
 

@@ -10,7 +10,8 @@ namespace zembrolle::media {
 // "trentatre.mid": a cheerful 30-second loop for the main window.
 std::vector<std::uint8_t> composeMusicLoop();
 
-// "discesa01.mid": three seconds of falling notes and a sliding whistle.
+// "discesa01.mid": ten seconds of falling arpeggios, as long as the slowest
+// fall of an item.
 std::vector<std::uint8_t> composeFallingTune();
 
 // "Esplosione15.wav": a low thump and a burst of rumbling noise, 1.5 s.

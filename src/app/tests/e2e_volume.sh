@@ -1,24 +1,27 @@
 #!/usr/bin/env bash
-# Start-up sets the master volume to 10/150 of its range; the knob then sets it.
+# Start-up sets the master volume to the loudness of 10/150 of its magnitude,
+# 20·log10(10/150) = -23.5 dB; the knob then sets the loudness of its own
+# position.
 source "$(dirname "$0")/e2e_lib.sh"
 
-sink_volume() { pactl get-sink-volume zsink | awk 'NR == 1 { print $3 }'; }
+sink_db() { pactl get-sink-volume zsink | awk 'NR == 1 { print $(NF - 1) }'; }
+meant_db() { awk -v p="$1" 'BEGIN { printf "%.2f", 20 * log(p / 150) / log(10) }'; }
+within_1db() { awk -v a="$1" -v b="$2" 'BEGIN { d = a - b; exit !(d <= 1 && d >= -1) }'; }
 pactl set-sink-volume zsink 65536
-range=$(amixer -D default sget Master | sed -nE 's/.*Limits: Playback ([0-9]+) - ([0-9]+).*/\2/p')
-[[ -n "$range" ]] || fail "no ALSA Master on the test server"
+amixer -D default sget Master | grep -q "Limits: Playback" || fail "no ALSA Master on the test server"
 
 zb_launch
 zb_wait_trace "screen instructions"
-expected=$(( (10 * range + 75) / 150 ))
-[[ $(sink_volume) -eq $expected ]] || fail "after start-up the volume is $(sink_volume), not $expected"
+started=$(sink_db)
+within_1db "$started" -23.52 || fail "after start-up the sink is at $started dB, not -23.5 dB"
 
-# Turning the knob up with the mouse wheel sets the volume in proportion.
+# Turning the knob with the mouse wheel sets the loudness of its position.
 pos=$(zb_ui knob)
 xdotool mousemove $pos click 4
 zb_wait_trace "trace: [0-9]+ knob [1-9][0-9]*$"
 knob=$(grep -E "trace: [0-9]+ knob [0-9]+$" "$ZB_LOG" | tail -n 1 | awk '{print $NF}')
 sleep 0.3
-expected=$(( (knob * range * 2 + 150) / 300 ))
-actual=$(sink_volume)
-(( actual >= expected - 1 && actual <= expected + 1 )) || fail "knob $knob gave $actual, not $expected"
-echo "volume: ok (knob $knob -> $actual of $range)"
+turned=$(sink_db)
+within_1db "$turned" "$(meant_db "$knob")" ||
+  fail "knob $knob gave $turned dB, not $(meant_db "$knob") dB"
+echo "volume: ok (start-up $started dB; knob $knob -> $turned dB)"

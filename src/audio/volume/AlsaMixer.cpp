@@ -4,8 +4,11 @@
 
 #include <cerrno>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "audio/volume/LoudnessScale.h"
 
 namespace zembrolle {
 
@@ -108,10 +111,23 @@ class AlsaMixer final : public MixerBackend {
     long maximum = 0;
     const int ranged = snd_mixer_selem_get_playback_volume_range(element, &minimum, &maximum);
     if (ranged < 0) return ranged;
-    // Value 0 is the control's lowest setting, wherever ALSA's range starts.
-    const long target = minimum + value;
-    if (value < 0 || target > maximum) return -ERANGE;
-    return snd_mixer_selem_set_playback_volume_all(element, target);
+    if (value < 0 || value > control.lMaximum) return -ERANGE;
+    // The value is a magnitude, value / lMaximum of the full one: what the
+    // listener hears must be that much quieter, whatever scale the control's
+    // steps are on.
+    long lowestDb = 0;
+    long highestDb = 0;
+    if (snd_mixer_selem_get_playback_dB_range(element, &lowestDb, &highestDb) == 0 &&
+        highestDb > lowestDb) {
+      const std::optional<long> level =
+          loudness::decibelSetting(value, control.lMaximum, lowestDb, highestDb);
+      if (!level) return snd_mixer_selem_set_playback_volume_all(element, minimum);
+      return snd_mixer_selem_set_playback_dB_all(element, *level, 0);
+    }
+    // No dB range: the control is the sound server's own volume (PulseAudio
+    // and PipeWire show none through ALSA), whose loudness is cubic in it.
+    return snd_mixer_selem_set_playback_volume_all(
+        element, loudness::cubicSetting(value, control.lMaximum, minimum, maximum));
   }
 
  private:

@@ -1,7 +1,8 @@
 #pragma once
-// The ALSA backend: the master playback volume of the default mixer. On a
-// desktop with PulseAudio or PipeWire the default ALSA device is the sound
-// server, so this one backend serves all of them.
+// The ALSA backend: the master playback volume of the default mixer, set to
+// the loudness a value stands for (LoudnessScale.h). On a desktop with
+// PulseAudio or PipeWire the default ALSA device is the sound server, so
+// this one backend serves all of them.
 
 #include <memory>
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "art/ItemText.h"
 #include "round/Surface.h"
 #include "round/widgets/CityPicture.h"
 #include "state/Trace.h"
@@ -103,7 +104,7 @@ void GameSurface::paintEvent(QPaintEvent* event) {
     const QRectF place = pixelRect(d);
     if (!damaged.intersects(place.toAlignedRect().adjusted(-2, -2, 2, 2))) continue;
     p.setPen(QColor(d.colour));
-    p.drawStaticText(place.topLeft(), laidOut(d.text).text);
+    art::drawItemText(p, itemFont(), place.topLeft(), d.text, QColor(d.colour));
   }
   ZB_TRACE("paint game");
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The master volume against a real sound server. Start-up sets the default
-# ALSA mixer's master control to 10/150 of its range, and every knob position
-# after that reaches the server: also a repeated one after someone else has
-# turned the volume. With no sound server at all, start-up reports the
+# ALSA mixer's master control to the loudness of 10/150 of its magnitude
+# (20·log10(10/150) = -23.5 dB), and every knob position after that reaches
+# the server as its own loudness, louder for a higher position: also a
+# repeated one after someone else has turned the volume. With no sound server at all, start-up reports the
 # missing mixer, the knob does nothing, and nothing crashes.
 # Usage: volume_e2e.sh <path of zb_volume_probe>
 set -euo pipefail
@@ -22,7 +23,8 @@ read -r lowest highest <<<"$range"
 [[ -n ${highest:-} ]] || fail "amixer shows no playback range for Master"
 
 # Position p stands for p/150 of the span above the lowest setting, rounded
-# half to even; worked out in integers, so ties are exact.
+# half to even; worked out in integers, so ties are exact. This is the value
+# the module keeps; the server gets its loudness.
 expected() {
   local product=$(( $1 * (highest - lowest) )) quotient remainder
   quotient=$(( product / 150 )); remainder=$(( product % 150 ))
@@ -33,15 +35,25 @@ expected() {
   echo $(( lowest + quotient ))
 }
 
-# Through ALSA's pulse plugin the master value is the sink's raw volume.
-# Every channel must carry it.
+# The loudness position p stands for, in dB: 20·log10(p/150).
+meant_db() { awk -v p="$1" 'BEGIN { printf "%.2f", 20 * log(p / 150) / log(10) }'; }
+
+# The sink's raw volume and its loudness in dB, as the server reports them;
+# every channel must carry the same.
+sink_raw() { pactl get-sink-volume zsink | grep -o '[a-z-]*: [0-9]* /' | awk '{print $2}' | sort -u; }
+sink_db() { pactl get-sink-volume zsink | grep -o '[-0-9.inf]* dB' | awk '{print $1}' | sort -u; }
+
+# The sink plays position p at its loudness, within 1 dB; position 0 silences it.
 check_sink() {
-  local want=$1 what=$2 channels
-  channels=$(pactl get-sink-volume zsink | grep -o '[a-z-]*: [0-9]* /' | awk '{print $2}')
-  [[ -n $channels ]] || fail "$what: pactl shows no channel volumes"
-  while read -r got; do
-    [[ $got == "$want" ]] || fail "$what: sink volume $got, expected $want"
-  done <<<"$channels"
+  local position=$1 what=$2 raw db
+  raw=$(sink_raw); db=$(sink_db)
+  [[ -n $raw && $raw != *$'\n'* ]] || fail "$what: channel volumes differ or are missing: $raw"
+  if (( position == 0 )); then
+    [[ $raw == 0 ]] || fail "$what: sink volume $raw, expected silence"
+    return
+  fi
+  awk -v got="$db" -v want="$(meant_db "$position")" 'BEGIN { d = got - want; exit !(d <= 1 && d >= -1) }' ||
+    fail "$what: sink at $db dB, expected $(meant_db "$position") dB (+-1)"
 }
 
 # --- With the sound server -------------------------------------------------
@@ -58,27 +70,42 @@ read_reply() { read -r -t 20 reply <&"$probe_out" || fail "the probe did not ans
 read_reply "start-up"
 [[ $reply == "init mixer=1 control=1 "* ]] || fail "start-up: $reply"
 [[ $reply == *" value=$(expected 10) esito=0" ]] || fail "start-up value: $reply"
-check_sink "$(expected 10)" "after start-up"
+check_sink 10 "after start-up"
+echo "after start-up the sink reads $(sink_db) dB"
 
+last_position=10
+last_raw=$(sink_raw)
 move_knob() {
   local want; want=$(expected "$1")
   echo "$1" >&"$probe_in"
   read_reply "position $1"
   [[ $reply == "knob position=$1 mixer=1 control=1 "*" value=$want esito=0" ]] ||
     fail "position $1: $reply"
-  check_sink "$want" "position $1"
+  check_sink "$1" "position $1"
+  # The loudness moves the way the knob moved.
+  local raw; raw=$(sink_raw)
+  if (( $1 > last_position )); then
+    (( raw > last_raw )) || fail "knob $last_position -> $1 did not make it louder ($last_raw -> $raw)"
+  elif (( $1 < last_position )); then
+    (( raw < last_raw )) || fail "knob $last_position -> $1 did not make it quieter ($last_raw -> $raw)"
+  else
+    (( raw == last_raw )) || fail "knob $1 again changed the volume ($last_raw -> $raw)"
+  fi
+  last_position=$1; last_raw=$raw
 }
 
-for position in 0 75 1 100 35 35 5; do
+for position in 0 75 1 100 35 35 5 10 15 20 25 30 40 50 60 70 80 90; do
   move_knob "$position"
 done
 
 # Someone else turns the volume; the knob's same position must win again.
 move_knob 75
-other=$(( ($(expected 75) + highest) / 2 ))
-pactl set-sink-volume zsink "$other"
-check_sink "$other" "after turning the sink elsewhere"
-move_knob 75
+pactl set-sink-volume zsink "$(( (last_raw + highest) / 2 ))"
+[[ $(sink_raw) != "$last_raw" ]] || fail "could not turn the sink elsewhere"
+echo 75 >&"$probe_in"
+read_reply "position 75 again"
+check_sink 75 "position 75 after turning the sink elsewhere"
+[[ $(sink_raw) == "$last_raw" ]] || fail "position 75 gave $(sink_raw), before $last_raw"
 
 exec {probe_in}>&-
 wait "$probe_pid" || fail "the probe ended with status $?"
@@ -105,5 +132,5 @@ else
   if grep -q '^knob .* mixer=1' <<<"$lonely"; then fail "the knob found a mixer: $lonely"; fi
 fi
 # The server of the first half was not reached by the lonely probe.
-check_sink "$(expected 75)" "after the run without a server"
+check_sink 75 "after the run without a server"
 echo "volume end-to-end: ok"

@@ -1,0 +1,29 @@
+#pragma once
+// A falling item's text: its colour inside a thin dark outline, so that it
+// reads over every part of the city, bright moon and lit windows included.
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QRgb>
+#include <QString>
+
+class QPainter;
+
+namespace zembrolle::art {
+
+// The outline's colour: black, whatever the text's colour.
+inline constexpr QRgb kItemOutline = 0xff000000;
+
+// How far the outline reaches beyond the letters, in device pixels: thin,
+// growing a little with the font and never past 1.5 pixels, so that with
+// its smoothing it stays within 2 pixels of the text's box.
+double itemOutlineWidth(const QFont& font);
+
+// Draws `text` in `font` and `colour` with its line box's top-left corner at
+// `topLeft`, inside the outline. The painter's pen, brush and hints are left
+// as they were.
+void drawItemText(QPainter& painter, const QFont& font, const QPointF& topLeft,
+                  const QString& text, const QColor& colour);
+
+}  // namespace zembrolle::art
