@@ -54,7 +54,7 @@ std::vector<std::uint8_t> composeFallingTune() {
 
   midi.beginTrack();
   midi.programChange(0, VibraphoneChannel, 11);
-  midi.controlChange(0, VibraphoneChannel, 7, 100);
+  midi.controlChange(0, VibraphoneChannel, 7, 127);
   midi.programChange(0, BassChannel, 32);
   midi.controlChange(0, BassChannel, 7, 90);
   midi.programChange(0, StringsChannel, 49);
