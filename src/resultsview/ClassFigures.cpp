@@ -75,13 +75,17 @@ std::vector<PupilFigures> classFigures(const ResultsBook& book, const RoundFilte
     PupilFigures figures = pupilFigures(book, pupil, filter);
     if (figures.rounds > 0) rows.push_back(std::move(figures));
   }
+  sortByName(book, rows);
+  return rows;
+}
+
+void sortByName(const ResultsBook& book, std::vector<PupilFigures>& rows) {
   const auto keyOf = [&](const PupilFigures& row) -> const QString& {
     return book.pupils()[static_cast<std::size_t>(row.pupil)].key;
   };
   std::sort(rows.begin(), rows.end(), [&](const PupilFigures& a, const PupilFigures& b) {
     return keyOf(a) < keyOf(b);
   });
-  return rows;
 }
 
 QString meanText(qint64 sum, int count) {

@@ -21,6 +21,7 @@ struct RoundFilter {
   QString nameContains;  // ignoring case; empty: every pupil
 
   bool accepts(const LoggedRound& round) const;
+  bool operator==(const RoundFilter&) const = default;
 };
 
 // The days of a period ending `today`; a week starts on Monday.
@@ -43,6 +44,9 @@ struct PupilFigures {
 // The pupils with at least one round the filter lets through, sorted by
 // name ignoring case.
 std::vector<PupilFigures> classFigures(const ResultsBook& book, const RoundFilter& filter);
+
+// Sorts rows by name ignoring case (and blanks, as pupils are told apart).
+void sortByName(const ResultsBook& book, std::vector<PupilFigures>& rows);
 
 // The figures of one pupil; `rounds` is 0 when the filter lets none through.
 PupilFigures pupilFigures(const ResultsBook& book, int pupil, const RoundFilter& filter);

@@ -3,12 +3,28 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <time.h>
+#endif
+
 #include "state/Trace.h"
 
 namespace zembrolle {
 namespace {
 
 constexpr int PollMillis = 500;
+
+// Processor time of this thread: on a busy machine the wall clock also
+// counts the time other programs had the processor.
+qint64 threadCpuMicros() {
+#ifdef Q_OS_UNIX
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return qint64(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000;
+#else
+  return 0;
+#endif
+}
 
 }  // namespace
 
@@ -68,6 +84,7 @@ void LiveResults::watch() {
 void LiveResults::refresh() {
   QElapsedTimer work;
   work.start();
+  const qint64 cpuStart = threadCpuMicros();
   std::vector<LogTail::Update> updates;
   bool restarted = false;
   for (const auto& tail : tails_) {
@@ -91,7 +108,8 @@ void LiveResults::refresh() {
   if (added.isEmpty()) return;
   const QList<int> touched = book_.add(added);
   emit roundsAdded(touched, static_cast<int>(added.size()));
-  ZB_TRACE("results live" << added.size() << "rounds in" << work.nsecsElapsed() / 1000 << "us");
+  ZB_TRACE("results live" << added.size() << "rounds in" << work.nsecsElapsed() / 1000 << "us,"
+                          << threadCpuMicros() - cpuStart << "us of processor");
 }
 
 }  // namespace zembrolle

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 #include "results/Windows1252.h"
@@ -157,6 +158,33 @@ ReadLine readLogLine(QByteArrayView line) {
   if (line.startsWith("\xEF\xBB\xBF")) line = line.sliced(3);
   if (line.trimmed().isEmpty()) return {LineKind::Blank, {}};
   const QString text = fromWindows1252(line);
+
+  // Most lines hold no quote and no ";" of their own: read them in place.
+  if (!text.contains(Quote)) {
+    std::array<qsizetype, 5> separators{};
+    qsizetype found = 0;
+    for (qsizetype at = text.indexOf(Separator); at >= 0 && found <= 5;
+         at = text.indexOf(Separator, at + 1)) {
+      if (found < 5) separators[std::size_t(found)] = at;
+      ++found;
+    }
+    if (found == 5) {
+      const QStringView view(text);
+      const auto field = [&](std::size_t i) {
+        const qsizetype from = i == 0 ? 0 : separators[i - 1] + 1;
+        const qsizetype to = i == 5 ? view.size() : separators[i];
+        return view.sliced(from, to - from);
+      };
+      bool header = true;
+      for (std::size_t i = 0; i < 6 && header; ++i) header = field(i) == headerFields()[qsizetype(i)];
+      if (header) return {LineKind::Header, {}};
+      if (auto round = roundFrom(field(0).toString(), field(1).toString(), field(2), field(3),
+                                 field(4), field(5))) {
+        return {LineKind::Round, std::move(*round)};
+      }
+      return {LineKind::Unreadable, {}};
+    }
+  }
 
   if (const auto fields = splitQuoted(text)) {
     if (*fields == headerFields()) return {LineKind::Header, {}};

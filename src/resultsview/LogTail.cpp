@@ -63,6 +63,7 @@ LogTail::Update LogTail::poll(LastLine lastLine) {
   sizeSeen_ = size;
 
   file.seek(offset_);
+  update.rounds.reserve((size - offset_) / 64);  // about one round in 64 bytes
   QByteArray carried;
   while (offset_ + carried.size() < size) {
     const QByteArray chunk = file.read(ChunkBytes);

@@ -15,20 +15,26 @@ QString ResultsBook::shared(const QString& text) {
   return text;
 }
 
-QList<int> ResultsBook::add(const QList<LoggedRound>& rounds) {
+QList<int> ResultsBook::add(QList<LoggedRound> rounds) {
   QList<int> touched;
   QSet<int> seen;
   rounds_.reserve(rounds_.size() + static_cast<std::size_t>(rounds.size()));
-  for (const LoggedRound& read : rounds) {
-    LoggedRound round = read;
-    round.nome = shared(round.nome);
+  for (LoggedRound& round : rounds) {
     round.esercizio = shared(round.esercizio);
-    const QString key = pupilKey(round.nome);
-    int index = byKey_.value(key, -1);
-    if (index < 0) {
-      index = static_cast<int>(pupils_.size());
-      byKey_.insert(key, index);
-      pupils_.push_back({key, round.nome.simplified(), round.quando, {}});
+    int index = -1;
+    const auto spelt = bySpelling_.constFind(round.nome);
+    if (spelt != bySpelling_.cend()) {
+      index = *spelt;
+      round.nome = spelt.key();  // one copy of each spelling
+    } else {
+      const QString key = pupilKey(round.nome);
+      index = byKey_.value(key, -1);
+      if (index < 0) {
+        index = static_cast<int>(pupils_.size());
+        byKey_.insert(key, index);
+        pupils_.push_back({key, round.nome.simplified(), round.quando, {}});
+      }
+      bySpelling_.insert(round.nome, index);
     }
     Pupil& pupil = pupils_[static_cast<std::size_t>(index)];
     // Ties go to the round read later: it was written later.
@@ -50,6 +56,7 @@ void ResultsBook::clear() {
   rounds_.clear();
   pupils_.clear();
   byKey_.clear();
+  bySpelling_.clear();
   texts_.clear();
 }
 

@@ -29,7 +29,7 @@ class ResultsBook {
  public:
   // Adds rounds in the order they were read; returns the pupils they
   // touched (indexes into pupils()).
-  QList<int> add(const QList<LoggedRound>& rounds);
+  QList<int> add(QList<LoggedRound> rounds);
   void clear();
 
   const std::vector<LoggedRound>& rounds() const { return rounds_; }
@@ -44,6 +44,7 @@ class ResultsBook {
   std::vector<LoggedRound> rounds_;
   std::vector<Pupil> pupils_;
   QHash<QString, int> byKey_;
+  QHash<QString, int> bySpelling_;  // a name as written: its pupil, without working out the key
   QSet<QString> texts_;
 };
 

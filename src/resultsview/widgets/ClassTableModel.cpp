@@ -5,6 +5,8 @@ namespace zembrolle {
 void ClassTableModel::setRows(std::vector<PupilFigures> rows) {
   beginResetModel();
   rows_ = std::move(rows);
+  sortNames_.clear();
+  for (const PupilFigures& row : rows_) sortNames_.push_back(row.name.toCaseFolded());
   endResetModel();
 }
 
@@ -26,7 +28,7 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
   }
   if (role == SortRole) {
     switch (index.column()) {
-      case Name: return row.name.toCaseFolded();
+      case Name: return sortNames_[std::size_t(index.row())];
       case Rounds: return row.rounds;
       case Latest: return row.latest;
       case Best: return row.bestPoints;

@@ -30,6 +30,7 @@ class ClassTableModel : public QAbstractTableModel {
 
  private:
   std::vector<PupilFigures> rows_;
+  std::vector<QString> sortNames_;  // folded once, not at every comparison
 };
 
 }  // namespace zembrolle

@@ -66,7 +66,6 @@ ResultsWindow::ResultsWindow(QWidget* parent)
   table_->setAlternatingRowColors(true);
   table_->verticalHeader()->hide();
   table_->setWordWrap(false);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setStretchLastSection(true);
 
   search_->setPlaceholderText(QStringLiteral("Cerca un alunno"));
@@ -109,7 +108,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     showSelectedPupil();
   });
   connect(&live_, &LiveResults::reset, this, &ResultsWindow::refreshView);
-  connect(&live_, &LiveResults::roundsAdded, this, &ResultsWindow::refreshView);
+  connect(&live_, &LiveResults::roundsAdded, this, &ResultsWindow::roundsAdded);
 }
 
 void ResultsWindow::buildMenus() {
@@ -145,9 +144,37 @@ int ResultsWindow::selectedPupil() const {
 }
 
 void ResultsWindow::refreshView() {
+  filter_ = currentFilter();
+  perPupil_.clear();
+  for (int pupil = 0; pupil < int(live_.book().pupils().size()); ++pupil) {
+    perPupil_.push_back(pupilFigures(live_.book(), pupil, filter_));
+  }
+  if (!showRows()) showSelectedPupil();
+  table_->resizeColumnsToContents();
+}
+
+void ResultsWindow::roundsAdded(const QList<int>& pupils) {
+  // A new day, or a new week, changes every row.
+  if (!(currentFilter() == filter_)) return refreshView();
+  const int selected = selectedPupil();
+  for (const int pupil : pupils) {
+    if (pupil >= int(perPupil_.size())) perPupil_.resize(std::size_t(pupil) + 1);
+    perPupil_[std::size_t(pupil)] = pupilFigures(live_.book(), pupil, filter_);
+  }
+  if (showRows()) return;
+  if (selected >= 0 && !pupils.contains(selected)) return;  // its charts still hold
+  showSelectedPupil();
+}
+
+bool ResultsWindow::showRows() {
+  std::vector<PupilFigures> rows;
+  for (const PupilFigures& figures : perPupil_) {
+    if (figures.rounds > 0) rows.push_back(figures);
+  }
+  sortByName(live_.book(), rows);
   const QString keep = selectedKey_;
   refreshing_ = true;
-  model_->setRows(classFigures(live_.book(), currentFilter()));
+  model_->setRows(std::move(rows));
   // The same pupil stays selected as rounds come in; the first one is
   // chosen when none was.
   int row = 0;
@@ -163,11 +190,14 @@ void ResultsWindow::refreshView() {
   }
   refreshing_ = false;
   const int pupil = selectedPupil();
+  const bool samePupil = !keep.isEmpty() && pupil >= 0 &&
+                         live_.book().pupils()[std::size_t(pupil)].key == keep;
   selectedKey_ = pupil >= 0 ? live_.book().pupils()[std::size_t(pupil)].key : QString();
-  showSelectedPupil();
+  if (!samePupil) showSelectedPupil();
   updateStatus();
   ZB_TRACE("results view" << model_->rows().size() << "pupils" << live_.book().rounds().size()
                           << "rounds");
+  return !samePupil;
 }
 
 void ResultsWindow::showSelectedPupil() {

@@ -33,6 +33,9 @@ class ResultsWindow : public QMainWindow {
   Period period() const;
   RoundFilter currentFilter() const;
   void refreshView();
+  void roundsAdded(const QList<int>& pupils);
+  // Fills the table; true when it showed another pupil's charts.
+  bool showRows();
   void showSelectedPupil();
   int selectedPupil() const;
   void updateStatus();
@@ -52,6 +55,9 @@ class ResultsWindow : public QMainWindow {
   QLabel* status_;
   QString selectedKey_;
   bool refreshing_ = false;  // the table is being refilled
+  // Every pupil's figures under `filter_`, so a new round recounts only its pupil.
+  std::vector<PupilFigures> perPupil_;
+  RoundFilter filter_;
 };
 
 }  // namespace zembrolle
