@@ -466,6 +466,25 @@ def emblem():
 
 
 # --------------------------------------------------------------------------
+# The results view's emblem, 48 x 48: the game's disc and blue A, with a
+# card of rising bars for the class's progress.
+
+def results_emblem():
+    defs = "<defs>\n"
+    defs += radial("disc", [(0, "#fff07a", 1), (0.7, "#ffd23a", 1), (1, "#f2a91d", 1)],
+                   0.38, 0.32, 0.7)
+    defs += linear("card", [(0, "#ffffff", 1), (1, "#dfe6f5", 1)])
+    defs += "</defs>\n"
+    body = circle(24, 24, 22.5, "url(#disc)", stroke("#c9811a", 1.5))
+    body += lettering("A", 4, 5, 22, BLUE, 4.2, INK, 1.2)
+    body += rect(21, 19, 24, 26, "url(#card)", 3, stroke(INK, 1.4))
+    for i, (h, colour) in enumerate([(7, "#33b35a"), (12, "#2f9fd0"), (18, PURPLE)]):
+        body += rect(24.5 + 6.5 * i, 41.5 - h, 4.6, h, colour, 1)
+    body += path("M23.5,41.5 H42.5", extra=stroke(INK, 1.2))
+    return svg(48, 48, defs + body, "Results emblem")
+
+
+# --------------------------------------------------------------------------
 # Start button face, 54 x 22: a blue A followed by the word Start.
 
 def start_button():
@@ -557,6 +576,7 @@ def main():
     pictures = {
         "city.svg": city(),
         "emblem.svg": emblem(),
+        "results-emblem.svg": results_emblem(),
         "start-button.svg": start_button(),
         "quit-button.svg": quit_button(),
         "speaker-off.svg": speaker_off(),

@@ -1,0 +1,51 @@
+#pragma once
+// The rounds of one or more logs, kept up to date while the view is open:
+// every log is followed from where it was last read, prompted by the file
+// system's change notices and, for shared folders that send none, by a
+// check every half second.
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+#include "resultsview/LogTail.h"
+#include "resultsview/ResultsBook.h"
+
+namespace zembrolle {
+
+class LiveResults : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit LiveResults(QObject* parent = nullptr);
+
+  // Follows these logs from now on, reading them whole first.
+  void open(const QStringList& logPaths);
+  // Reads what is new in every log now; the timer and the notices call it.
+  void refresh();
+
+  const ResultsBook& book() const { return book_; }
+  QStringList logPaths() const;
+  QStringList unreadableLogs() const;
+  int unreadableLines() const;
+
+ signals:
+  // New rounds were added for these pupils (indexes into book().pupils()).
+  void roundsAdded(const QList<int>& pupils, int rounds);
+  // The book was read again from the start.
+  void reset();
+
+ private:
+  void watch();
+
+  std::vector<std::unique_ptr<LogTail>> tails_;
+  ResultsBook book_;
+  QFileSystemWatcher watcher_;
+  QTimer poll_;
+};
+
+}  // namespace zembrolle

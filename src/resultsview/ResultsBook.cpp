@@ -1,0 +1,63 @@
+#include "resultsview/ResultsBook.h"
+
+#include <algorithm>
+
+namespace zembrolle {
+
+QString pupilKey(const QString& name) {
+  return name.simplified().toCaseFolded();
+}
+
+QString ResultsBook::shared(const QString& text) {
+  const auto found = texts_.constFind(text);
+  if (found != texts_.cend()) return *found;
+  texts_.insert(text);
+  return text;
+}
+
+QList<int> ResultsBook::add(QList<LoggedRound> rounds) {
+  QList<int> touched;
+  QSet<int> seen;
+  rounds_.reserve(rounds_.size() + static_cast<std::size_t>(rounds.size()));
+  for (LoggedRound& round : rounds) {
+    round.esercizio = shared(round.esercizio);
+    int index = -1;
+    const auto spelt = bySpelling_.constFind(round.nome);
+    if (spelt != bySpelling_.cend()) {
+      index = *spelt;
+      round.nome = spelt.key();  // one copy of each spelling
+    } else {
+      const QString key = pupilKey(round.nome);
+      index = byKey_.value(key, -1);
+      if (index < 0) {
+        index = static_cast<int>(pupils_.size());
+        byKey_.insert(key, index);
+        pupils_.push_back({key, round.nome.simplified(), round.quando, {}});
+      }
+      bySpelling_.insert(round.nome, index);
+    }
+    Pupil& pupil = pupils_[static_cast<std::size_t>(index)];
+    // Ties go to the round read later: it was written later.
+    if (round.quando >= pupil.latest) {
+      pupil.latest = round.quando;
+      if (pupil.name != round.nome) pupil.name = round.nome.simplified();
+    }
+    pupil.rounds.push_back(static_cast<int>(rounds_.size()));
+    rounds_.push_back(std::move(round));
+    if (!seen.contains(index)) {
+      seen.insert(index);
+      touched.append(index);
+    }
+  }
+  return touched;
+}
+
+void ResultsBook::clear() {
+  rounds_.clear();
+  pupils_.clear();
+  byKey_.clear();
+  bySpelling_.clear();
+  texts_.clear();
+}
+
+}  // namespace zembrolle

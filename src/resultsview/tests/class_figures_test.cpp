@@ -1,0 +1,111 @@
+// The class view: rounds of one pupil are grouped whatever the blanks and
+// capitals of the name, the row shows the latest spelling, and the figures
+// are those of the rounds the filter lets through.
+#include <gtest/gtest.h>
+
+#include "resultsview/ClassFigures.h"
+#include "resultsview/LogLine.h"
+#include "results/tests/QtPrinters.h"
+
+using namespace zembrolle;
+
+namespace {
+
+QList<LoggedRound> roundsOf(std::initializer_list<const char*> lines) {
+  QList<LoggedRound> rounds;
+  for (const char* line : lines) {
+    ReadLine read = readLogLine(line);
+    EXPECT_EQ(read.kind, LineKind::Round) << line;
+    rounds.append(read.round);
+  }
+  return rounds;
+}
+
+// A small class: Rossi Mario under three spellings, Bianchi Luca, Àlvaro.
+ResultsBook fixtureBook() {
+  ResultsBook book;
+  book.add(roundsOf({
+      "rossi mario;Liv.1 - a; 100; 4;06-10-2024 09:00:00; 40",
+      "Bianchi Luca;Liv.2 - b; 50; 1;06-10-2024 09:05:00; 40",
+      "  Rossi   Mario ;Liv.3 - c; 300; 2;06-14-2024 10:00:00; 40",
+      "ROSSI MARIO;Liv.2 - b; 201; 3;06-12-2024 10:00:00; 40",
+      "Bianchi Luca;Liv.2 - b; 75; 0;06-03-2024 12:00:00; 12",
+      "\xC0lvaro;Liv.18 - z; 10; 9;06-14-2024 08:00:00; 5",
+  }));
+  return book;
+}
+
+}  // namespace
+
+TEST(ResultsBook, GroupsRoundsByNameIgnoringBlanksAndCase) {
+  // Names equal after trimming, collapsing blanks and ignoring case are one
+  // pupil, shown with the spelling of the latest round (not the last read).
+  const ResultsBook book = fixtureBook();
+  ASSERT_EQ(book.pupils().size(), 3u);
+  const Pupil& rossi = book.pupils()[static_cast<std::size_t>(book.pupilIndex(pupilKey("Rossi Mario")))];
+  EXPECT_EQ(rossi.name, "Rossi Mario");
+  EXPECT_EQ(rossi.rounds, (std::vector<int>{0, 2, 3}));
+  EXPECT_EQ(pupilKey("\tRossi \t Mario  "), pupilKey("rossi mario"));
+  EXPECT_NE(pupilKey("Rossi Maria"), pupilKey("Rossi Mario"));
+}
+
+TEST(ClassFigures, AreTheFiguresOfTheRoundsTheFilterLetsThrough) {
+  // Counting, latest round, best and mean points and errors, highest level,
+  // over all rounds, one week, one day and one level; rows sorted by name
+  // ignoring case.
+  const ResultsBook book = fixtureBook();
+  const QDate friday(2024, 6, 14);
+  struct Row { const char* name; int rounds; const char* latest; int best; const char* meanPoints;
+               const char* meanErrors; int level; };
+  const struct { const char* what; RoundFilter filter; std::vector<Row> rows; } cases[] = {
+      {"all", periodFilter(Period::All, friday),
+       {{"Bianchi Luca", 2, "10/06/2024 09:05:00", 75, "62,5", "0,5", 2},
+        {"Rossi Mario", 3, "14/06/2024 10:00:00", 300, "200,3", "3,0", 3},
+        {"\u00C0lvaro", 1, "14/06/2024 08:00:00", 10, "10,0", "9,0", 18}}},
+      {"this week", periodFilter(Period::ThisWeek, friday),
+       {{"Bianchi Luca", 1, "10/06/2024 09:05:00", 50, "50,0", "1,0", 2},
+        {"Rossi Mario", 3, "14/06/2024 10:00:00", 300, "200,3", "3,0", 3},
+        {"\u00C0lvaro", 1, "14/06/2024 08:00:00", 10, "10,0", "9,0", 18}}},
+      {"today", periodFilter(Period::Today, friday),
+       {{"Rossi Mario", 1, "14/06/2024 10:00:00", 300, "300,0", "2,0", 3},
+        {"\u00C0lvaro", 1, "14/06/2024 08:00:00", 10, "10,0", "9,0", 18}}},
+      {"level 2", RoundFilter{{}, {}, 2, {}},
+       {{"Bianchi Luca", 2, "10/06/2024 09:05:00", 75, "62,5", "0,5", 2},
+        {"Rossi Mario", 1, "12/06/2024 10:00:00", 201, "201,0", "3,0", 2}}},
+      {"name search", RoundFilter{{}, {}, 0, QStringLiteral("BIANCHI")},
+       {{"Bianchi Luca", 2, "10/06/2024 09:05:00", 75, "62,5", "0,5", 2}}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<PupilFigures> rows = classFigures(book, c.filter);
+    ASSERT_EQ(rows.size(), c.rows.size()) << c.what;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const Row& want = c.rows[i];
+      EXPECT_EQ(rows[i].name, QString::fromUtf8(want.name)) << c.what;
+      EXPECT_EQ(rows[i].rounds, want.rounds) << c.what << " " << want.name;
+      EXPECT_EQ(roundTimeText(rows[i].latest), want.latest) << c.what << " " << want.name;
+      EXPECT_EQ(rows[i].bestPoints, want.best) << c.what << " " << want.name;
+      EXPECT_EQ(meanText(rows[i].pointsSum, rows[i].rounds), want.meanPoints) << c.what << " " << want.name;
+      EXPECT_EQ(meanText(rows[i].errorsSum, rows[i].rounds), want.meanErrors) << c.what << " " << want.name;
+      EXPECT_EQ(rows[i].highestLevel, want.level) << c.what << " " << want.name;
+    }
+  }
+}
+
+TEST(ClassFigures, WeekStartsOnMondayAndPeriodsAreTitledInItalian) {
+  // A week runs from Monday to today; a Monday's week is that day alone.
+  const RoundFilter sunday = periodFilter(Period::ThisWeek, QDate(2024, 6, 16));
+  EXPECT_EQ(sunday.from, QDate(2024, 6, 10));
+  EXPECT_EQ(periodFilter(Period::ThisWeek, QDate(2024, 6, 10)).from, QDate(2024, 6, 10));
+  EXPECT_EQ(periodTitle(Period::ThisWeek, QDate(2024, 6, 16)),
+            "Questa settimana, dal 10/06/2024 al 16/06/2024");
+  EXPECT_EQ(periodTitle(Period::Today, QDate(2024, 6, 16)), "Oggi, 16/06/2024");
+  EXPECT_EQ(periodTitle(Period::All, QDate(2024, 6, 16)), "Tutte le partite");
+}
+
+TEST(MeanText, HasOneDecimalRoundedHalfAwayFromZero) {
+  // Exact halves go away from zero; no "-0,0".
+  const struct { qint64 sum; int count; const char* text; } cases[] = {
+      {9, 4, "2,3"},  {1, 4, "0,3"},   {1, 8, "0,1"},    {-1, 4, "-0,3"}, {-1, 100, "0,0"},
+      {601, 3, "200,3"}, {0, 5, "0,0"}, {7, 1, "7,0"}, {1234567, 1, "1234567,0"}, {5, 0, ""}};
+  for (const auto& c : cases) EXPECT_EQ(meanText(c.sum, c.count), c.text) << c.sum << "/" << c.count;
+}

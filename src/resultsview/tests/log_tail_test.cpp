@@ -1,0 +1,139 @@
+// Following a log: each read returns only the rounds appended since the
+// last one, a line still being written waits for its end, and a log that
+// was shortened or replaced is read again from its start.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "resultsview/LiveResults.h"
+#include "resultsview/LogTail.h"
+
+using namespace zembrolle;
+
+namespace {
+
+const QByteArray Header = "Nome alunno;Esercizio;Punti-B/m;Errori;Data;Avanzamento\r\n";
+
+QByteArray record(const char* name, int points) {
+  return QByteArray(name) + ";Liv.1 - 1 LETTERA MAIUSCOLA; " + QByteArray::number(points) +
+         "; 0;06-14-2024 10:00:00; 40\r\n";
+}
+
+void write(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | mode));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+void append(const QString& path, const QByteArray& bytes) { write(path, bytes, QIODevice::Append); }
+void replace(const QString& path, const QByteArray& bytes) { write(path, bytes, QIODevice::Truncate); }
+
+QList<int> pointsOf(const LogTail::Update& update) {
+  QList<int> points;
+  for (const LoggedRound& round : update.rounds) points << round.punti;
+  return points;
+}
+
+}  // namespace
+
+TEST(LogTail, ReadsOnlyWhatWasAppended) {
+  // Each read returns the new rounds alone and ends at the end of the file.
+  QTemporaryDir dir;
+  const QString path = dir.filePath("DatiZemb.csv");
+  replace(path, Header + record("Rossi", 1));
+  LogTail tail(path);
+  EXPECT_EQ(pointsOf(tail.poll()), QList<int>({1}));
+  EXPECT_EQ(pointsOf(tail.poll()), QList<int>());
+  append(path, record("Bianchi", 2) + "riga rovinata\r\n" + record("Verdi", 3));
+  const LogTail::Update update = tail.poll();
+  EXPECT_FALSE(update.restarted);
+  EXPECT_EQ(pointsOf(update), QList<int>({2, 3}));
+  EXPECT_EQ(tail.unreadableLines(), 1);
+  EXPECT_EQ(tail.offset(), QFile(path).size());
+}
+
+TEST(LogTail, WaitsForTheEndOfALineBeingWritten) {
+  // A line without its end is read once it is whole, or once the file has
+  // stopped growing with it.
+  QTemporaryDir dir;
+  const QString path = dir.filePath("DatiZemb.csv");
+  const QByteArray whole = record("Rossi", 17);
+  replace(path, Header + whole.first(20));
+  LogTail tail(path);
+  EXPECT_EQ(pointsOf(tail.poll()), QList<int>());
+  append(path, whole.sliced(20));
+  EXPECT_EQ(pointsOf(tail.poll()), QList<int>({17}));
+
+  append(path, record("Bianchi", 5).chopped(2));
+  EXPECT_EQ(pointsOf(tail.poll()), QList<int>());
+  EXPECT_EQ(pointsOf(tail.poll()), QList<int>({5}));
+  EXPECT_EQ(tail.unreadableLines(), 0);
+
+  LogTail once(path);
+  EXPECT_EQ(pointsOf(once.poll(LogTail::LastLine::Take)), QList<int>({17, 5}));
+}
+
+TEST(LogTail, ReadsAShortenedOrReplacedFileAgain) {
+  // Shorter, replaced with other bytes, gone and back: the rounds read so
+  // far are void and the file is read from its start.
+  QTemporaryDir dir;
+  const QString path = dir.filePath("DatiZemb.csv");
+  replace(path, Header + record("Rossi", 1) + record("Bianchi", 2) + "rotta\r\n");
+  LogTail tail(path);
+  EXPECT_EQ(pointsOf(tail.poll()), QList<int>({1, 2}));
+  EXPECT_EQ(tail.unreadableLines(), 1);
+
+  replace(path, Header + record("Verdi", 3));
+  LogTail::Update update = tail.poll();
+  EXPECT_TRUE(update.restarted);
+  EXPECT_EQ(pointsOf(update), QList<int>({3}));
+  EXPECT_EQ(tail.unreadableLines(), 0);
+
+  // Same length, other bytes, then more: a copy put in its place.
+  replace(path, Header + record("Verdi", 4) + record("Neri", 5));
+  update = tail.poll();
+  EXPECT_TRUE(update.restarted);
+  EXPECT_EQ(pointsOf(update), QList<int>({4, 5}));
+
+  ASSERT_TRUE(QFile::remove(path));
+  update = tail.poll();
+  EXPECT_TRUE(update.restarted);
+  EXPECT_FALSE(tail.readable());
+  replace(path, record("Gialli", 6));
+  update = tail.poll();
+  EXPECT_TRUE(tail.readable());
+  EXPECT_EQ(pointsOf(update), QList<int>({6}));
+}
+
+TEST(LiveResults, AddsAppendedRoundsToThePupilsTheyBelongTo) {
+  // Rounds appended to any of the logs reach the book as they come; a
+  // replaced log rebuilds it.
+  QTemporaryDir dir;
+  const QString lab = dir.filePath("lab.csv");
+  const QString usb = dir.filePath("usb.csv");
+  replace(lab, Header + record("Rossi", 1));
+  replace(usb, record("rossi", 2));
+  LiveResults live;
+  QSignalSpy added(&live, &LiveResults::roundsAdded);
+  QSignalSpy reset(&live, &LiveResults::reset);
+  live.open({lab, usb, dir.filePath("missing.csv")});
+  EXPECT_EQ(reset.count(), 1);
+  ASSERT_EQ(live.book().pupils().size(), 1u);
+  EXPECT_EQ(live.book().rounds().size(), 2u);
+  EXPECT_EQ(live.unreadableLogs(), QStringList({dir.filePath("missing.csv")}));
+
+  append(usb, record("Bianchi", 3));
+  append(lab, record("ROSSI", 4));
+  live.refresh();
+  ASSERT_EQ(added.count(), 1);
+  EXPECT_EQ(added[0][1].toInt(), 2);
+  EXPECT_EQ(added[0][0].value<QList<int>>().size(), 2);
+  EXPECT_EQ(live.book().pupils().size(), 2u);
+  EXPECT_EQ(live.book().pupils()[0].rounds.size(), 3u);
+
+  replace(lab, Header);
+  live.refresh();
+  EXPECT_EQ(reset.count(), 2);
+  EXPECT_EQ(live.book().rounds().size(), 2u);
+}

@@ -1,0 +1,103 @@
+// "--export-summary" writes the class view of every round of the logs it is
+// given, byte for byte as a spreadsheet expects it, and fails with one line
+// on standard error when it has nothing to read.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "results/tests/QtPrinters.h"
+
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct ProgramRun {
+  int exitCode;
+  QByteArray errors;
+};
+
+ProgramRun runProgram(const QString& workDir, const QStringList& args) {
+  QProcess program;
+  program.setWorkingDirectory(workDir);
+  program.start(QStringLiteral(RESULTS_VIEW_PROGRAM), args);
+  if (!program.waitForFinished(60'000)) return {-1, "did not finish"};
+  return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+          program.readAllStandardError()};
+}
+
+}  // namespace
+
+TEST(ExportSummary, WritesOneRowPerPupilOfEveryLogGiven) {
+  // Two logs (a file and a folder), quoted and plain lines, a repeated
+  // header and a line that holds no round: the expected bytes follow the
+  // rules by hand.
+  QTemporaryDir dir;
+  ASSERT_TRUE(writeFile(dir.filePath("lab/DatiZemb.csv"),
+      "Nome alunno;Esercizio;Punti-B/m;Errori;Data;Avanzamento\r\n"
+      "Rossi Mario;Liv.1 - 1 LETTERA MAIUSCOLA; 120; 3;06-10-2024 09:00:00; 40\r\n"
+      "\"Verdi; Anna\";Liv.4 - 2 Lettere minuscole; 80; 5;06-11-2024 10:15:00; 40\r\n"
+      "questa riga non \xE8 una partita\r\n"
+      "ROSSI  MARIO;Liv.3 - 2 LETTERE MAIUSCOLE; 95; 0;06-12-2024 11:30:05; 40\r\n"
+      "Nome alunno;Esercizio;Punti-B/m;Errori;Data;Avanzamento\r\n"
+      "'=Nicol\xF2;Liv.2 - 1 Lettera minuscola; 7; 12;06-12-2024 12:00:00; 9\r\n"
+      "Verdi; Anna;Liv.5 - 3 LETTERE MAIUSCOLE; 101; 2;06-13-2024 08:00:00; 40\n"));
+  ASSERT_TRUE(writeFile(dir.filePath("usb.csv"),
+      "Rossi Mario;Liv.2 - 1 Lettera minuscola; 130; 1;06-09-2024 15:00:00; 40"));
+
+  const ProgramRun run = runProgram(dir.path(), {"--export-summary", "riepilogo.csv", "lab", "usb.csv"});
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  EXPECT_EQ(readFile(dir.filePath("riepilogo.csv")),
+            QByteArray("Alunno;Partite;Ultima partita;Punti migliori;Punti medi;Errori medi;"
+                       "Livello pi\xF9 alto\r\n"
+                       "'=Nicol\xF2;1;12/06/2024 12:00:00;7;7,0;12,0;2\r\n"
+                       "ROSSI MARIO;3;12/06/2024 11:30:05;130;115,0;1,3;3\r\n"
+                       "\"Verdi; Anna\";2;13/06/2024 08:00:00;101;90,5;3,5;5\r\n"));
+  EXPECT_EQ(run.errors, "Righe non lette: 1\n");
+}
+
+TEST(ExportSummary, ReadsTheFolderTheDataFolderFileNamesByDefault) {
+  // Without inputs the log is found as the game finds it.
+  QTemporaryDir dir;
+  ASSERT_TRUE(writeFile(dir.filePath("percorso.txt"), "Quadernix/\r\n"));
+  ASSERT_TRUE(writeFile(dir.filePath("Quadernix/DatiZemb.csv"),
+                        "Bianchi;Liv.1 - a; 10; 1;01-02-2024 03:04:05; 40\r\n"));
+  const ProgramRun run = runProgram(dir.path(), {"--export-summary", "out.csv"});
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  EXPECT_EQ(readFile(dir.filePath("out.csv")),
+            QByteArray("Alunno;Partite;Ultima partita;Punti migliori;Punti medi;Errori medi;"
+                       "Livello pi\xF9 alto\r\n"
+                       "Bianchi;1;02/01/2024 03:04:05;10;10,0;1,0;1\r\n"));
+}
+
+TEST(ExportSummary, FailsWithOneLineWhenNothingCanBeRead) {
+  // No readable input, or an output that cannot be written: non-zero exit,
+  // one line on standard error, no output file.
+  QTemporaryDir dir;
+  ASSERT_TRUE(writeFile(dir.filePath("empty/readme.txt"), "x"));
+  ASSERT_TRUE(writeFile(dir.filePath("ok.csv"), "Bianchi;Liv.1 - a; 10; 1;01-02-2024 03:04:05; 40\r\n"));
+  const struct { const char* what; QStringList args; } cases[] = {
+      {"missing file", {"--export-summary", "out.csv", "manca.csv"}},
+      {"folder without a log", {"--export-summary", "out.csv", "empty"}},
+      {"no file to write to", {"--export-summary", "no/such/folder/out.csv", "ok.csv"}},
+      {"no file named", {"--export-summary"}},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = runProgram(dir.path(), c.args);
+    EXPECT_NE(run.exitCode, 0) << c.what;
+    EXPECT_EQ(run.errors.count('\n'), 1) << c.what << ": " << run.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("out.csv"))) << c.what;
+  }
+}

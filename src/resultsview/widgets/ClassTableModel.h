@@ -1,0 +1,36 @@
+#pragma once
+// The class view's rows for a table: one per pupil, sortable by the value
+// each column holds (numbers as numbers, dates as dates).
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+#include "resultsview/ClassFigures.h"
+
+namespace zembrolle {
+
+class ClassTableModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  enum Column { Name, Rounds, Latest, Best, MeanPoints, MeanErrors, Level, ColumnCount };
+  static constexpr int SortRole = Qt::UserRole;
+  static constexpr int PupilRole = Qt::UserRole + 1;
+
+  using QAbstractTableModel::QAbstractTableModel;
+
+  void setRows(std::vector<PupilFigures> rows);
+  const std::vector<PupilFigures>& rows() const { return rows_; }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ private:
+  std::vector<PupilFigures> rows_;
+  std::vector<QString> sortNames_;  // folded once, not at every comparison
+};
+
+}  // namespace zembrolle

@@ -1,0 +1,175 @@
+#include "resultsview/widgets/PupilPanel.h"
+
+#include <QChartView>
+#include <QDateTimeAxis>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMap>
+#include <QPainter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace zembrolle {
+namespace {
+
+// The log holds wall-clock times without a zone; the charts' time axis
+// counts in the local zone.
+qint64 chartTime(const QDateTime& when) {
+  return QDateTime(when.date(), when.time()).toMSecsSinceEpoch();
+}
+
+QChartView* makeChartView(const QString& title) {
+  auto* chart = new QChart;
+  chart->setTitle(title);
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  chart->setMargins(QMargins(4, 4, 4, 4));
+  auto* view = new QChartView(chart);
+  view->setRenderHint(QPainter::Antialiasing);
+  view->setMinimumHeight(200);
+  return view;
+}
+
+// One line per level through the rounds in time order.
+void fill(QChart* chart, const std::vector<const LoggedRound*>& rounds,
+          int (*value)(const LoggedRound&), const QString& axisTitle) {
+  chart->removeAllSeries();
+  for (QAbstractAxis* axis : chart->axes()) chart->removeAxis(axis);
+  if (rounds.empty()) return;
+  QMap<int, QLineSeries*> byLevel;
+  int lowest = 0;
+  int highest = 1;
+  for (const LoggedRound* round : rounds) {
+    QLineSeries*& series = byLevel[round->livello];
+    if (!series) {
+      series = new QLineSeries;
+      series->setName(round->livello > 0 ? QStringLiteral("Liv.%1").arg(round->livello)
+                                         : QStringLiteral("Altro"));
+      series->setColor(levelColour(round->livello));
+      series->setPointsVisible(true);
+      QPen pen = series->pen();
+      pen.setWidthF(2);
+      series->setPen(pen);
+    }
+    const int v = value(*round);
+    series->append(double(chartTime(round->quando)), v);
+    lowest = std::min(lowest, v);
+    highest = std::max(highest, v);
+  }
+  auto* time = new QDateTimeAxis;
+  time->setFormat(QStringLiteral("dd/MM"));
+  const qint64 first = chartTime(rounds.front()->quando);
+  const qint64 last = chartTime(rounds.back()->quando);
+  const qint64 margin = std::max<qint64>((last - first) / 20, 60'000);
+  time->setRange(QDateTime::fromMSecsSinceEpoch(first - margin),
+                 QDateTime::fromMSecsSinceEpoch(last + margin));
+  time->setTickCount(5);
+  auto* values = new QValueAxis;
+  values->setTitleText(axisTitle);
+  values->setRange(lowest, highest + (highest - lowest) / 10 + 1);
+  values->setLabelFormat(QStringLiteral("%d"));
+  chart->addAxis(time, Qt::AlignBottom);
+  chart->addAxis(values, Qt::AlignLeft);
+  for (QLineSeries* series : byLevel) {
+    chart->addSeries(series);
+    series->attachAxis(time);
+    series->attachAxis(values);
+  }
+}
+
+}  // namespace
+
+QColor levelColour(int level) {
+  if (level <= 0) return QColor(Qt::darkGray);
+  // Neighbouring levels far apart on the colour wheel, darker every third.
+  return QColor::fromHsv((level - 1) * 137 % 360, 210, level % 3 == 0 ? 150 : 215);
+}
+
+PupilPanel::PupilPanel(QWidget* parent)
+    : QWidget(parent),
+      title_(new QLabel(this)),
+      points_(makeChartView(QStringLiteral("Punti per partita"))),
+      errors_(makeChartView(QStringLiteral("Errori per partita"))),
+      table_(new QTableWidget(this)) {
+  QFont big = title_->font();
+  big.setPointSizeF(big.pointSizeF() * 1.3);
+  big.setBold(true);
+  title_->setFont(big);
+  table_->setColumnCount(5);
+  table_->setHorizontalHeaderLabels({QStringLiteral("Data e ora"), QStringLiteral("Esercizio"),
+                                     QStringLiteral("Punti"), QStringLiteral("Errori"),
+                                     QStringLiteral("Avanzamento")});
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->verticalHeader()->hide();
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+  table_->setWordWrap(false);
+  table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(title_);
+  layout->addWidget(points_, 3);
+  layout->addWidget(errors_, 3);
+  layout->addWidget(table_, 2);
+  clear();
+}
+
+void PupilPanel::clear() {
+  name_.clear();
+  title_->setText(QStringLiteral("Scegli un alunno nella tabella"));
+  fill(points_->chart(), {}, nullptr, {});
+  fill(errors_->chart(), {}, nullptr, {});
+  table_->setRowCount(0);
+}
+
+void PupilPanel::showPupil(const ResultsBook& book, int pupil, const RoundFilter& filter) {
+  const Pupil& who = book.pupils()[static_cast<std::size_t>(pupil)];
+  std::vector<const LoggedRound*> rounds;
+  for (const int index : who.rounds) {
+    const LoggedRound& round = book.rounds()[static_cast<std::size_t>(index)];
+    if (filter.accepts(round)) rounds.push_back(&round);
+  }
+  std::stable_sort(rounds.begin(), rounds.end(),
+                   [](const LoggedRound* a, const LoggedRound* b) { return a->quando < b->quando; });
+  name_ = who.name;
+  title_->setText(QStringLiteral("%1: %2 partite").arg(who.name).arg(rounds.size()));
+  fill(points_->chart(), rounds, [](const LoggedRound& r) { return r.punti; },
+       QStringLiteral("Punti"));
+  fill(errors_->chart(), rounds, [](const LoggedRound& r) { return r.errori; },
+       QStringLiteral("Errori"));
+
+  table_->setSortingEnabled(false);
+  table_->setRowCount(static_cast<int>(rounds.size()));
+  int row = 0;
+  for (auto it = rounds.rbegin(); it != rounds.rend(); ++it, ++row) {
+    const LoggedRound& round = **it;
+    const auto cell = [&](int column, const QString& text, bool number) {
+      auto* item = new QTableWidgetItem(text);
+      if (number) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (column == 1) item->setForeground(levelColour(round.livello).darker(130));
+      table_->setItem(row, column, item);
+    };
+    cell(0, roundTimeText(round.quando), false);
+    cell(1, round.esercizio, false);
+    cell(2, QString::number(round.punti), true);
+    cell(3, QString::number(round.errori), true);
+    cell(4, QString::number(round.avanzamento), true);
+  }
+  table_->resizeColumnToContents(0);
+}
+
+QImage PupilPanel::chartsImage() const {
+  const QPixmap points = points_->grab();
+  const QPixmap errors = errors_->grab();
+  QImage image(std::max(points.width(), errors.width()), points.height() + errors.height(),
+               QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.drawPixmap(0, 0, points);
+  painter.drawPixmap(0, points.height(), errors);
+  return image;
+}
+
+}  // namespace zembrolle

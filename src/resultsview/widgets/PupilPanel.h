@@ -1,0 +1,40 @@
+#pragma once
+// The selected pupil: points and errors of every round over time, one
+// colour per level, and the table of the rounds, newest first.
+
+#include <QWidget>
+
+#include "resultsview/ClassFigures.h"
+
+class QChart;
+class QChartView;
+class QLabel;
+class QTableWidget;
+
+namespace zembrolle {
+
+// The colour a level has in every chart.
+QColor levelColour(int level);
+
+class PupilPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PupilPanel(QWidget* parent = nullptr);
+
+  void showPupil(const ResultsBook& book, int pupil, const RoundFilter& filter);
+  void clear();
+
+  QString pupilName() const { return name_; }
+  // Both charts, one above the other, for a report.
+  QImage chartsImage() const;
+
+ private:
+  QLabel* title_;
+  QChartView* points_;
+  QChartView* errors_;
+  QTableWidget* table_;
+  QString name_;
+};
+
+}  // namespace zembrolle
