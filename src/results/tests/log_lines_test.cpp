@@ -8,10 +8,10 @@
 #include <QDir>
 
 #include <chrono>
+#include <future>
 #include <clocale>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "QtPrinters.h"
@@ -96,12 +96,14 @@ TEST(LogLines, NoticeSaysPerLogWhatBecameOfTheRecord) {
 
 namespace {
 
-// A log that takes a while and says when it has been written.
-struct SlowLog : ResultsLog {
+// A log whose files hang until the test lets them go, as a share would.
+struct HangingLog : ResultsLog {
+  std::shared_future<void> released;
   std::vector<QString>* written;
-  explicit SlowLog(std::vector<QString>* into) : written(into) {}
+  HangingLog(std::shared_future<void> release, std::vector<QString>* into)
+      : released(std::move(release)), written(into) {}
   LogOutcome append(const RoundRecord& record, const WallClock&) override {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    released.wait();
     written->push_back(record.nomeAlunno);
     return {};
   }
@@ -109,16 +111,18 @@ struct SlowLog : ResultsLog {
 
 }  // namespace
 
-TEST(LogLines, QuittingWhileTheLogsAreSlowStillWritesEveryRoundInOrder) {
+TEST(LogLines, RoundsAreHandedInAtOnceAndAllWrittenInOrderWhenTheProgramEnds) {
+  std::promise<void> release;
   std::vector<QString> written;
   bool answered = false;
   {
-    ResultsWriter writer(std::make_unique<SlowLog>(&written));
+    ResultsWriter writer(std::make_unique<HangingLog>(release.get_future().share(), &written));
+    // Handing rounds in never waits for the files, or this would hang.
     for (const char* name : {"primo", "secondo", "terzo"}) {
       writer.store({name, "", 0, 0, 0}, systemWallClock, [&](const LogOutcome&) { answered = true; });
     }
-    EXPECT_LT(written.size(), 3u);  // handed in without waiting for the files
-  }
+    release.set_value();
+  }  // the program ends while the files are still being written
   EXPECT_EQ(written, (std::vector<QString>{"primo", "secondo", "terzo"}));
   EXPECT_FALSE(answered);  // nobody is left to answer once the program ends
 }
