@@ -269,7 +269,8 @@ class KeptLog {
       // A late error (a network share's close) can follow a write that
       // arrived: the journal tells.
       std::fprintf(stderr, "Kept record not delivered: %s\n", sent.error.c_str());
-      return finishJournal() && false;
+      finishJournal();
+      return false;
     }
     reach(probe_, DeliveryStep::Appended);
     journal.delivered = true;

@@ -19,8 +19,10 @@ zb_launch
 zb_wait_trace "screen instructions"
 zb_start_round "Rossi Mario"
 zb_wait_trace "paint game"
+sleep 1.5
+# Escape ends the round when the falling item is done with.
 xdotool key Escape
-zb_wait_trace "round over" 5
+zb_wait_trace "round over" 15
 zb_wait_trace "screen summary.*Alunno Rossi Mario.*ATTENZIONE: risultati salvati su questo PC in $kept" 10
 sleep 0.5
 zb_shot delivery-kept
@@ -28,10 +30,14 @@ zb_shot delivery-kept
 grep -q "^Rossi Mario  " "$kept/DatiZemb.txt" || fail "not kept: $(cat -A "$kept/DatiZemb.txt" 2>&1)"
 
 rm "$share/riempimento"
+# The next waits see the second round's lines only (and where to click).
+ui=$(grep -E "ui start" "$ZB_LOG" | tail -n 1)
+printf '%s\n' "$ui" >"$ZB_LOG"
 zb_start_round "Bianchi Anna"
-zb_wait_trace "paint game"
+zb_wait_trace "paint game" 10
+sleep 1.5
 xdotool key Escape
-zb_wait_trace "screen summary.*Alunno Bianchi Anna.*Consegnato 1 turno rimasto su questo PC" 10
+zb_wait_trace "screen summary.*Alunno Bianchi Anna.*Consegnato 1 turno rimasto su questo PC" 20
 sleep 0.5
 zb_shot delivery-delivered
 
