@@ -6,11 +6,13 @@
 #include "audio/volume/SystemMixer.h"
 #include "mainwindow/widgets/CitySurface.h"
 #include "results/Chiusura.h"
+#include "results/FileResultsLog.h"
 #include "state/Trace.h"
 
 namespace zembrolle {
 
-Game::Game() : volume_(makeSystemMixer()), levels_(state_) {
+Game::Game()
+    : volume_(makeSystemMixer()), log_(std::make_unique<FileResultsLog>()), levels_(state_) {
   MainWindow::Parts parts{state_,
                           players_,
                           levels_,
@@ -46,6 +48,8 @@ void Game::start() {
   // paused at start anyway, and the pupil sees the window at once.
   players_.hold();
   main_->Form_Load();
+  // Rounds kept on this computer reach the teacher as soon as they can.
+  log_.deliverKept();
   afterFirstPaint(main_->surface(), [this] {
     players_.release();
     ZB_TRACE("startup players ready");

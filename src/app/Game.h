@@ -10,7 +10,7 @@
 #include "audio/volume/Volume.h"
 #include "content/widgets/LevelDialogHost.h"
 #include "mainwindow/widgets/MainWindow.h"
-#include "results/FileResultsLog.h"
+#include "results/ResultsWriter.h"
 #include "round/widgets/GameWindow.h"
 #include "state/GameState.h"
 
@@ -32,7 +32,7 @@ class Game : public QObject {
   GameState state_;
   GamePlayers players_;
   Volume volume_;
-  FileResultsLog log_;
+  ResultsWriter log_;  // finishes the writes handed in when the program ends
   LevelDialogHost levels_;
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<GameWindow> game_;

@@ -1,30 +1,11 @@
 #include "results/Chiusura.h"
 
-#include <QtDebug>
-
-#include <exception>
-
 #include "results/SummaryText.h"
 
 namespace zembrolle {
-namespace {
-
-// The summary must reach the pupil whatever went wrong with the files.
-QString appendAndTellHow(ResultsLog& log, const RoundRecord& record, const WallClock& now) {
-  try {
-    return log.append(record, now).notice();
-  } catch (const std::exception& error) {
-    qWarning() << "Results not stored:" << error.what();
-  } catch (...) {
-    qWarning() << "Results not stored";
-  }
-  return LogOutcome{}.notice();
-}
-
-}  // namespace
 
 void CHIUSURA(int giusta, GameState& state, PlayerCommands& players, SummaryScreen& screen,
-              ResultsLog& log, const WallClock& now) {
+              RoundStore& store, const WallClock& now) {
   players.send(Player::MciDiscesa, PlayerCommand::Stop);
   players.send(Player::MciEsplosione, PlayerCommand::Stop);
   if (giusta == 0) return;
@@ -33,14 +14,20 @@ void CHIUSURA(int giusta, GameState& state, PlayerCommands& players, SummaryScre
   state.EsercizioLog = state.EsercizioCorrente;
   const RoundRecord record{state.NomeAlunno, state.EsercizioLog, state.Punti, state.Errori,
                            state.Avanzamento};
-  const QString notice = appendAndTellHow(log, record, now);
-
-  QString summary = summaryText(record);
-  if (!notice.isEmpty()) summary += notice + u'\n';
+  const QString summary = summaryText(record);
   screen.setLabel1(QString());
   screen.setLabel2(QString());
   screen.setLabel3(0, summary);
   screen.setLabel3(1, summary);
+
+  store.store(record, now, [&screen, summary](const LogOutcome& outcome) {
+    const QString notice = outcome.notice();
+    // Another screen may have taken the labels meanwhile; it stays.
+    if (notice.isEmpty() || screen.label3(0) != summary) return;
+    const QString withNotice = summary + notice + u'\n';
+    screen.setLabel3(0, withNotice);
+    screen.setLabel3(1, withNotice);
+  });
 }
 
 }  // namespace zembrolle

@@ -12,11 +12,13 @@
 namespace zembrolle {
 
 // `giusta` 0 only stops the falling tune and the explosion. Any other value
-// also sets `Avanzamento` and `EsercizioLog`, appends the round to `log` and
+// also sets `Avanzamento` and `EsercizioLog`, hands the round to `store` and
 // writes the summary into `Label3` items 0 and 1 after emptying `Label1` and
-// `Label2`. A log that failed never stops the summary; when a record missed
-// the data folder, the summary ends with one line saying so.
+// `Label2`, at once, without waiting for the files. When the logs are
+// written, a line saying what became of the record (kept on this computer,
+// lost, kept rounds delivered) is added to the summary, if it is still on
+// screen.
 void CHIUSURA(int giusta, GameState& state, PlayerCommands& players, SummaryScreen& screen,
-              ResultsLog& log, const WallClock& now);
+              RoundStore& store, const WallClock& now);
 
 }  // namespace zembrolle

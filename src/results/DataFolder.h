@@ -4,11 +4,24 @@
 // all the lab's computers write to.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace zembrolle {
 
 inline constexpr char DataFolderFileName[] = "percorso.txt";
+
+// What the data-folder file names: a folder for the logs, or why its line
+// cannot name one on this system.
+struct DataFolderChoice {
+  QString folder;   // absolute, "/" separators and a trailing "/"; empty when unusable
+  QString problem;  // a few words saying what is wrong with the line, when unusable
+  // This system's default folder, which may be created with its parents; any
+  // other folder is created only inside a folder that exists.
+  bool isDefault = false;
+
+  bool usable() const { return !folder.isEmpty(); }
+};
 
 // The line a fresh data-folder file holds: "C:\Quadernix\" on Windows, the
 // "Quadernix" folder in the user's home elsewhere; always with its trailing
@@ -24,15 +37,26 @@ QString findDataFolderFile(const QString& dir);
 // existing file is never rewritten. False when there is none afterwards.
 bool ensureDataFolderFile(const QString& dir = QString());
 
-// The absolute data folder, with "/" separators and a trailing "/", named by
-// the first line of the data-folder file. A byte-order mark, blanks around
-// the path and its line end are ignored; a relative path is taken from
-// `baseDir`; an empty line means `baseDir` itself.
+// Reads the first line of the data-folder file's bytes. UTF-16 and UTF-8
+// with their byte-order marks are decoded; bytes without one are UTF-8 when
+// they are valid UTF-8, Windows-1252 otherwise. The line ends at CR or LF;
+// blanks around it are ignored; "\" separates folders as "/" does. A
+// relative path is taken from `baseDir`, an empty line means `baseDir`
+// itself. A NUL or another control character, a drive letter or a Windows
+// network path where the system has none, or a path longer than the system
+// allows make the line unusable; "C:\Quadernix\", the line a Windows
+// computer writes, means this system's default folder everywhere.
+DataFolderChoice dataFolderChoice(QByteArrayView fileStart, const QString& baseDir);
+
+// The folder named by the data-folder file in `dir` (the current directory
+// when empty); `dir` itself when the file is missing, empty or not a
+// readable ordinary file (a pipe or a device is never waited on).
+DataFolderChoice readDataFolderChoice(const QString& dir = QString());
+
+// The folder of `dataFolderChoice`, or an empty text when the line is unusable.
 QString dataFolderFromLine(QByteArray line, const QString& baseDir);
 
-// The data folder named by the data-folder file in `dir` (the current
-// directory when empty); `dir` itself when the file is missing, empty or
-// unreadable.
+// The folder of `readDataFolderChoice`, or an empty text when the line is unusable.
 QString readDataFolder(const QString& dir = QString());
 
 }  // namespace zembrolle

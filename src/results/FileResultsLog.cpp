@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QtDebug>
 
@@ -11,7 +12,6 @@
 
 #include "results/CsvLogFormat.h"
 #include "results/DataFolder.h"
-#include "results/LockedAppend.h"
 #include "results/TextLogFormat.h"
 
 namespace zembrolle {
@@ -38,18 +38,29 @@ QString fallbackFolderOf(const QString& configured) {
   return folder;
 }
 
-bool appendTo(const QString& folder, const char* fileName, const QByteArray& header,
-              const QByteArray& line, std::chrono::milliseconds lockTimeout) {
-  // A missing folder would otherwise lose every record until someone noticed.
-  QDir().mkpath(folder);
-  const QString path = folder + QString::fromLatin1(fileName);
-  const AppendResult result =
-      appendUnderLock(nativePath(path), bytesOf(header), bytesOf(line), lockTimeout);
-  if (!result.ok) {
-    qWarning().noquote() << "Cannot append to" << QDir::toNativeSeparators(path) << "-"
-                         << QString::fromStdString(result.error);
+// The default folder is made with its parents; any other only inside a
+// folder that exists, so a mistyped line never grows a tree of folders
+// where nobody would look for the logs.
+void makeDataFolder(const DataFolderChoice& choice) {
+  const QDir folder(choice.folder);
+  if (folder.exists()) return;
+  if (choice.isDefault) {
+    QDir().mkpath(choice.folder);
+    return;
   }
-  return result.ok;
+  const QString path = QDir::cleanPath(choice.folder);
+  const QFileInfo parent(QFileInfo(path).absolutePath());
+  if (parent.isDir()) QDir().mkdir(path);
+}
+
+RecordStore storeOf(LineStore line) {
+  switch (line) {
+    case LineStore::Target: return RecordStore::DataFolder;
+    case LineStore::Kept: return RecordStore::Fallback;
+    case LineStore::Lost:
+    case LineStore::None: break;
+  }
+  return RecordStore::Lost;
 }
 
 }  // namespace
@@ -59,21 +70,38 @@ FileResultsLog::FileResultsLog() : FileResultsLog(Places{}) {}
 FileResultsLog::FileResultsLog(Places places) : places_(std::move(places)) {}
 
 LogOutcome FileResultsLog::append(const RoundRecord& record, const WallClock& now) {
+  return store(textLogRecord(record, now()), [&] { return csvLogRecord(record, now()); });
+}
+
+LogOutcome FileResultsLog::deliverKept() { return store({}, [] { return QByteArray(); }); }
+
+LogOutcome FileResultsLog::store(const QByteArray& text, const std::function<QByteArray()>& csv) {
   LogOutcome outcome;
   outcome.fallbackFolder = fallbackFolderOf(places_.fallbackDir);
-  const QString dataFolder = readDataFolder(places_.workingDir);
+  const DataFolderChoice choice = readDataFolderChoice(places_.workingDir);
+  if (choice.usable()) {
+    makeDataFolder(choice);
+  } else {
+    outcome.dataFolderProblem = choice.problem;
+    qWarning().noquote() << "The data-folder line cannot be used:" << choice.problem;
+  }
 
-  const auto store = [&](const char* fileName, const QByteArray& header, const QByteArray& line) {
-    if (appendTo(dataFolder, fileName, header, line, places_.lockTimeout)) {
-      return RecordStore::DataFolder;
+  const auto storeIn = [&](const char* fileName, const QByteArray& header, const QByteArray& line,
+                           int& delivered) {
+    const QString name = QString::fromLatin1(fileName);
+    const KeptLogFiles files{choice.usable() ? nativePath(choice.folder + name) : std::filesystem::path(),
+                             nativePath(outcome.fallbackFolder + name),
+                             std::string(bytesOf(header))};
+    const KeptLogResult result =
+        deliverKeptThenStore(files, bytesOf(line), places_.lockTimeout, places_.probe);
+    delivered = result.delivered;
+    if (result.line == LineStore::None) {
+      return result.stillWaiting ? RecordStore::Fallback : RecordStore::DataFolder;
     }
-    if (appendTo(outcome.fallbackFolder, fileName, header, line, places_.lockTimeout)) {
-      return RecordStore::Fallback;
-    }
-    return RecordStore::Lost;
+    return storeOf(result.line);
   };
-  outcome.textLog = store(TextLogFileName, textLogHeader(), textLogRecord(record, now()));
-  outcome.csvLog = store(CsvLogFileName, csvLogHeader(), csvLogRecord(record, now()));
+  outcome.textLog = storeIn(TextLogFileName, textLogHeader(), text, outcome.deliveredText);
+  outcome.csvLog = storeIn(CsvLogFileName, csvLogHeader(), csv(), outcome.deliveredCsv);
   return outcome;
 }
 

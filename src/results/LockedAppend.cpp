@@ -53,11 +53,12 @@ class Backoff {
   Clock::duration delay_ = std::chrono::microseconds(200);
 };
 
-std::string joined(std::string_view header, std::string_view line) {
-  std::string bytes;
-  bytes.reserve(header.size() + line.size());
-  bytes.append(header).append(line);
-  return bytes;
+// What goes before the line: the header in an empty file, the end of a line
+// left open, nothing after a complete line.
+std::string prefixFor(std::uint64_t size, int lastByte, std::string_view headerWhenEmpty) {
+  if (size == 0) return std::string(headerWhenEmpty);
+  if (lastByte == '\n' || lastByte < 0) return {};
+  return lastByte == '\r' ? "\n" : "\r\n";
 }
 
 #ifdef _WIN32
@@ -66,72 +67,137 @@ std::string systemMessage(const char* what, DWORD code) {
   return std::string(what) + " failed, Windows error " + std::to_string(code);
 }
 
-AppendResult appendLocked(HANDLE file, std::string_view headerWhenEmpty, std::string_view line) {
+// The file's last byte, or -1 when it cannot be read (a write-only share):
+// the line is then taken to be complete.
+int lastByteOf(HANDLE file, std::uint64_t size) {
+  if (size == 0) return -1;
+  OVERLAPPED at{};
+  at.Offset = static_cast<DWORD>((size - 1) & 0xFFFFFFFFu);
+  at.OffsetHigh = static_cast<DWORD>((size - 1) >> 32);
+  unsigned char byte = 0;
+  DWORD read = 0;
+  if (!ReadFile(file, &byte, 1, &read, &at) || read != 1) return -1;
+  return byte;
+}
+
+AppendResult appendLocked(HANDLE file, bool locked, std::string_view headerWhenEmpty,
+                          std::string_view line, const BeforeAppend& beforeAppend) {
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(file, &size)) return failure(systemMessage("GetFileSizeEx", GetLastError()));
-  if (!SetFilePointerEx(file, size, nullptr, FILE_BEGIN)) {
-    return failure(systemMessage("SetFilePointerEx", GetLastError()));
-  }
-  const std::string bytes = joined(size.QuadPart == 0 ? headerWhenEmpty : std::string_view(), line);
+  const auto before = static_cast<std::uint64_t>(size.QuadPart);
+  std::string bytes = prefixFor(before, lastByteOf(file, before), headerWhenEmpty);
+  bytes.append(line);
+  if (beforeAppend && !beforeAppend(before)) return failure("the append was called off");
   const char* data = bytes.data();
   std::size_t left = bytes.size();
+  std::uint64_t offset = before;
   while (left > 0) {
     DWORD written = 0;
     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(left, 1u << 20));
-    if (!WriteFile(file, data, chunk, &written, nullptr) || written == 0) {
+    // Under the lock the end is where it was measured; without one, all
+    // ones in the offset make the system append at the end as it is then,
+    // so two computers never write over each other.
+    OVERLAPPED at{};
+    at.Offset = locked ? static_cast<DWORD>(offset & 0xFFFFFFFFu) : 0xFFFFFFFFu;
+    at.OffsetHigh = locked ? static_cast<DWORD>(offset >> 32) : 0xFFFFFFFFu;
+    if (!WriteFile(file, data, chunk, &written, &at) || written == 0) {
       const DWORD code = GetLastError();
+      if (!locked) {
+        return failure(systemMessage("WriteFile", code) + ", and a part line may stay in the file");
+      }
       SetFilePointerEx(file, size, nullptr, FILE_BEGIN);
       SetEndOfFile(file);
       return failure(systemMessage("WriteFile", code));
     }
     data += written;
     left -= written;
+    offset += written;
   }
   return {true, {}};
+}
+
+HANDLE openShared(const std::filesystem::path& path, Backoff& backoff, std::string& error) {
+  for (;;) {
+    // A spreadsheet holding the file open refuses sharing: wait as for a lock.
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) return file;
+    const DWORD code = GetLastError();
+    if (code != ERROR_SHARING_VIOLATION && code != ERROR_LOCK_VIOLATION) {
+      error = systemMessage("CreateFileW", code);
+      return INVALID_HANDLE_VALUE;
+    }
+    if (!backoff.waitAgain()) {
+      error = "the file stayed in use by another program";
+      return INVALID_HANDLE_VALUE;
+    }
+  }
+}
+
+enum class Locking { Locked, Unsupported, Failed };
+
+Locking lockWhole(HANDLE file, Backoff& backoff, std::string& error) {
+  for (;;) {
+    OVERLAPPED whole{};
+    if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
+                   MAXDWORD, &whole)) {
+      return Locking::Locked;
+    }
+    const DWORD code = GetLastError();
+    if (code == ERROR_NOT_SUPPORTED || code == ERROR_INVALID_FUNCTION) return Locking::Unsupported;
+    if (code != ERROR_LOCK_VIOLATION && code != ERROR_IO_PENDING) {
+      error = systemMessage("LockFileEx", code);
+      return Locking::Failed;
+    }
+    if (!backoff.waitAgain()) {
+      error = "the file stayed locked by another writer";
+      return Locking::Failed;
+    }
+  }
 }
 
 // Locks are held per handle, so two writers in one process exclude each
 // other as two computers do.
 AppendResult appendExclusive(const std::filesystem::path& path, std::string_view headerWhenEmpty,
-                             std::string_view line, std::chrono::milliseconds lockTimeout) {
+                             std::string_view line, std::chrono::milliseconds lockTimeout,
+                             const BeforeAppend& beforeAppend) {
   Backoff backoff(lockTimeout);
-  HANDLE file = INVALID_HANDLE_VALUE;
-  for (;;) {
-    // A spreadsheet holding the file open refuses sharing: wait as for a lock.
-    file = CreateFileW(path.c_str(), GENERIC_WRITE,
-                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                       OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE) break;
-    const DWORD code = GetLastError();
-    if (code != ERROR_SHARING_VIOLATION && code != ERROR_LOCK_VIOLATION) {
-      return failure(systemMessage("CreateFileW", code));
-    }
-    if (!backoff.waitAgain()) return failure("the file stayed in use by another program");
+  std::string error;
+  HANDLE file = openShared(path, backoff, error);
+  if (file == INVALID_HANDLE_VALUE) return failure(error);
+  // A share without locks still takes the line, in one write.
+  const Locking locking = lockWhole(file, backoff, error);
+  if (locking == Locking::Failed) {
+    CloseHandle(file);
+    return failure(error);
   }
-  OVERLAPPED whole{};
-  bool locked = false;
-  for (;;) {
-    if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
-                   MAXDWORD, &whole)) {
-      locked = true;
-      break;
-    }
-    const DWORD code = GetLastError();
-    // A share without locks still takes the line, in one write.
-    if (code == ERROR_NOT_SUPPORTED || code == ERROR_INVALID_FUNCTION) break;
-    if (code != ERROR_LOCK_VIOLATION && code != ERROR_IO_PENDING) {
-      CloseHandle(file);
-      return failure(systemMessage("LockFileEx", code));
-    }
-    if (!backoff.waitAgain()) {
-      CloseHandle(file);
-      return failure("the file stayed locked by another writer");
-    }
+  const bool locked = locking == Locking::Locked;
+  AppendResult result = appendLocked(file, locked, headerWhenEmpty, line, beforeAppend);
+  if (locked) {
+    OVERLAPPED whole{};
+    UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &whole);
   }
-  AppendResult result = appendLocked(file, headerWhenEmpty, line);
-  if (locked) UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &whole);
   if (!CloseHandle(file) && result.ok) result = failure(systemMessage("CloseHandle", GetLastError()));
   return result;
+}
+
+std::intptr_t lockOwnFile(const std::filesystem::path& path, std::chrono::milliseconds timeout,
+                          std::string& error) {
+  Backoff backoff(timeout);
+  HANDLE file = openShared(path, backoff, error);
+  if (file == INVALID_HANDLE_VALUE) return -1;
+  if (lockWhole(file, backoff, error) != Locking::Locked) {
+    if (error.empty()) error = "the file system has no locks";
+    CloseHandle(file);
+    return -1;
+  }
+  return reinterpret_cast<std::intptr_t>(file);
+}
+
+void releaseOwnFile(std::intptr_t handle) {
+  // Closing the handle releases its lock.
+  CloseHandle(reinterpret_cast<HANDLE>(handle));
 }
 
 #else
@@ -154,11 +220,31 @@ int tryLockWholeFile(int fd) {
   return fcntl(fd, F_SETLK, &whole);
 }
 
-AppendResult appendLocked(int fd, std::string_view headerWhenEmpty, std::string_view line) {
+bool locksUnsupported(int code) {
+  return code == ENOLCK || code == ENOSYS || code == EOPNOTSUPP || code == ENOTSUP;
+}
+
+// The file's last byte, or -1 when it cannot be read (opened write-only):
+// the line is then taken to be complete.
+int lastByteOf(int fd, std::uint64_t size) {
+  if (size == 0) return -1;
+  unsigned char byte = 0;
+  for (;;) {
+    const ssize_t n = ::pread(fd, &byte, 1, static_cast<off_t>(size - 1));
+    if (n < 0 && errno == EINTR) continue;
+    return n == 1 ? byte : -1;
+  }
+}
+
+AppendResult appendLocked(int fd, bool locked, std::string_view headerWhenEmpty,
+                          std::string_view line, const BeforeAppend& beforeAppend) {
   struct stat status {};
   if (fstat(fd, &status) != 0) return failure(systemMessage("fstat", errno));
   if (!S_ISREG(status.st_mode)) return failure("not an ordinary file");
-  const std::string bytes = joined(status.st_size == 0 ? headerWhenEmpty : std::string_view(), line);
+  const auto before = static_cast<std::uint64_t>(status.st_size);
+  std::string bytes = prefixFor(before, lastByteOf(fd, before), headerWhenEmpty);
+  bytes.append(line);
+  if (beforeAppend && !beforeAppend(before)) return failure("the append was called off");
   const char* data = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {
@@ -166,6 +252,8 @@ AppendResult appendLocked(int fd, std::string_view headerWhenEmpty, std::string_
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
       const int code = written < 0 ? errno : ENOSPC;
+      // Without the lock, bytes past ours may be another computer's line.
+      if (!locked) return failure(systemMessage("write", code) + ", and a part line may stay in the file");
       if (ftruncate(fd, status.st_size) != 0) {
         return failure(systemMessage("write", code) + ", and a part line stayed in the file");
       }
@@ -177,16 +265,28 @@ AppendResult appendLocked(int fd, std::string_view headerWhenEmpty, std::string_
   return {true, {}};
 }
 
-AppendResult appendLockingFile(const std::filesystem::path& path, std::string_view headerWhenEmpty,
-                               std::string_view line, std::chrono::milliseconds lockTimeout) {
+int openForAppend(const std::filesystem::path& path) {
   // O_NONBLOCK: a pipe planted under the log's name must not hang the game.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+  // Read access only serves to see whether the last line is complete.
+  const int flags = O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK;
+  const int fd = ::open(path.c_str(), O_RDWR | flags, 0666);
+  return fd >= 0 || errno != EACCES ? fd : ::open(path.c_str(), O_WRONLY | flags, 0666);
+}
+
+AppendResult appendLockingFile(const std::filesystem::path& path, std::string_view headerWhenEmpty,
+                               std::string_view line, std::chrono::milliseconds lockTimeout,
+                               const BeforeAppend& beforeAppend) {
+  const int fd = openForAppend(path);
   if (fd < 0) return failure(systemMessage("open", errno));
   Backoff backoff(lockTimeout);
+  bool locked = true;
   while (tryLockWholeFile(fd) != 0) {
     const int code = errno;
     // A file system without locks still takes the line, in one write.
-    if (code == ENOLCK || code == ENOSYS || code == EOPNOTSUPP || code == ENOTSUP) break;
+    if (locksUnsupported(code)) {
+      locked = false;
+      break;
+    }
     if (code != EAGAIN && code != EACCES && code != EINTR) {
       ::close(fd);
       return failure(systemMessage("fcntl", code));
@@ -196,18 +296,52 @@ AppendResult appendLockingFile(const std::filesystem::path& path, std::string_vi
       return failure("the file stayed locked by another writer");
     }
   }
-  AppendResult result = appendLocked(fd, headerWhenEmpty, line);
+  AppendResult result = appendLocked(fd, locked, headerWhenEmpty, line, beforeAppend);
   // Closing releases the lock; a network file system reports late write
   // errors here, and a record it lost must not count as stored.
   if (::close(fd) != 0 && result.ok) result = failure(systemMessage("close", errno));
   return result;
 }
 
+std::mutex& inProcess() {
+  static std::mutex writers;
+  return writers;
+}
+
 AppendResult appendExclusive(const std::filesystem::path& path, std::string_view headerWhenEmpty,
-                             std::string_view line, std::chrono::milliseconds lockTimeout) {
-  static std::mutex inProcess;
-  const std::lock_guard<std::mutex> guard(inProcess);
-  return appendLockingFile(path, headerWhenEmpty, line, lockTimeout);
+                             std::string_view line, std::chrono::milliseconds lockTimeout,
+                             const BeforeAppend& beforeAppend) {
+  const std::lock_guard<std::mutex> guard(inProcess());
+  return appendLockingFile(path, headerWhenEmpty, line, lockTimeout, beforeAppend);
+}
+
+std::intptr_t lockOwnFile(const std::filesystem::path& path, std::chrono::milliseconds timeout,
+                          std::string& error) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd < 0) {
+    error = systemMessage("open", errno);
+    return -1;
+  }
+  Backoff backoff(timeout);
+  while (tryLockWholeFile(fd) != 0) {
+    const int code = errno;
+    if (code != EAGAIN && code != EACCES && code != EINTR) {
+      error = systemMessage("fcntl", code);
+      ::close(fd);
+      return -1;
+    }
+    if (!backoff.waitAgain()) {
+      error = "the file stayed locked by another program";
+      ::close(fd);
+      return -1;
+    }
+  }
+  return fd;
+}
+
+void releaseOwnFile(std::intptr_t handle) {
+  // Closing the file releases its lock.
+  ::close(static_cast<int>(handle));
 }
 
 #endif
@@ -215,8 +349,18 @@ AppendResult appendExclusive(const std::filesystem::path& path, std::string_view
 }  // namespace
 
 AppendResult appendUnderLock(const std::filesystem::path& file, std::string_view headerWhenEmpty,
-                             std::string_view line, std::chrono::milliseconds lockTimeout) {
-  return appendExclusive(file, headerWhenEmpty, line, lockTimeout);
+                             std::string_view line, std::chrono::milliseconds lockTimeout,
+                             const BeforeAppend& beforeAppend) {
+  return appendExclusive(file, headerWhenEmpty, line, lockTimeout, beforeAppend);
 }
+
+std::unique_ptr<FileLock> FileLock::acquire(const std::filesystem::path& file,
+                                            std::chrono::milliseconds timeout, std::string& error) {
+  const std::intptr_t handle = lockOwnFile(file, timeout, error);
+  if (handle == -1) return nullptr;
+  return std::unique_ptr<FileLock>(new FileLock(handle));
+}
+
+FileLock::~FileLock() { releaseOwnFile(handle_); }
 
 }  // namespace zembrolle

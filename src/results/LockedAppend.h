@@ -4,7 +4,10 @@
 // it carries no dependency into the part that must behave the same everywhere.
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,14 +18,39 @@ struct AppendResult {
   std::string error;  // why the line was not stored, when it was not
 };
 
+// Called under the lock, before a byte is written, with the file's size at
+// that moment; false stops the append, which then fails.
+using BeforeAppend = std::function<bool(std::uint64_t sizeBefore)>;
+
 // Creates `file` when missing, waits up to `lockTimeout` for an exclusive
 // lock on it, and appends `line` in a single write, preceded by
-// `headerWhenEmpty` when the file is empty at that moment. The emptiness test
-// and the write happen under the same lock, so the header is written once
-// however many writers create the file together, and no writer's line is
-// ever split by another's. A write that fails part way is taken back, so a
-// failure leaves the file as it was.
+// `headerWhenEmpty` when the file is empty at that moment, or by a line end
+// when its last byte does not end a line (a file saved by hand), so the
+// line always starts a line of its own. The emptiness test and the write
+// happen under the same lock, so the header is written once however many
+// writers create the file together, and no writer's line is ever split by
+// another's. A write that fails part way is taken back under the lock; where
+// the file system has no locks the line is appended at the end, wherever
+// that is by then, and a failed part is left rather than risk cutting
+// another computer's line.
 AppendResult appendUnderLock(const std::filesystem::path& file, std::string_view headerWhenEmpty,
-                             std::string_view line, std::chrono::milliseconds lockTimeout);
+                             std::string_view line, std::chrono::milliseconds lockTimeout,
+                             const BeforeAppend& beforeAppend = {});
+
+// An exclusive lock on a file of its own (created when missing), for work
+// that spans several files; held until destroyed. Empty when it could not be
+// taken within `timeout`, with the reason in `error`.
+class FileLock {
+ public:
+  static std::unique_ptr<FileLock> acquire(const std::filesystem::path& file,
+                                           std::chrono::milliseconds timeout, std::string& error);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+ private:
+  explicit FileLock(std::intptr_t handle) : handle_(handle) {}
+  std::intptr_t handle_;
+};
 
 }  // namespace zembrolle

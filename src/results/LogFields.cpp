@@ -1,5 +1,6 @@
 #include "results/LogFields.h"
 
+#include "results/NearestWindows1252.h"
 #include "results/Windows1252.h"
 
 namespace zembrolle {
@@ -20,11 +21,22 @@ QString logTimestamp(const QDateTime& when) {
 }
 
 QString logSafeText(const QString& text) {
+  QString safe;
   // A decomposed "e" + accent would otherwise become "e?".
-  QString safe = text.normalized(QString::NormalizationForm_C);
-  // A line break inside a field would split the record into two lines.
-  safe.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-  return toWindows1252Repertoire(safe);
+  for (const char32_t codePoint : text.normalized(QString::NormalizationForm_C).toUcs4()) {
+    // A line break would split the record, a tab its columns, an escape
+    // would reach the teacher's terminal.
+    if (QChar::category(codePoint) == QChar::Other_Control) {
+      safe.append(u' ');
+    } else if (windows1252Byte(codePoint)) {
+      safe.append(QChar(static_cast<char16_t>(codePoint)));
+    } else {
+      for (const QChar c : fromWindows1252(QByteArray::fromStdString(nearestWindows1252(codePoint)))) {
+        safe.append(c.category() == QChar::Other_Control ? QChar(u' ') : c);
+      }
+    }
+  }
+  return safe;
 }
 
 }  // namespace zembrolle

@@ -14,7 +14,9 @@ QString spaceSigned(int value);
 QString logTimestamp(const QDateTime& when);
 
 // A pupil's name or an exercise as one log line can carry it: composed
-// accents, no line breaks, only characters the files' character set holds.
+// accents, a space for each control character (line breaks and tabs
+// included), and a letter the files' character set lacks as its nearest
+// letters there ("?" where there are none).
 QString logSafeText(const QString& text);
 
 }  // namespace zembrolle

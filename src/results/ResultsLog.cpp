@@ -1,18 +1,54 @@
 #include "results/ResultsLog.h"
 
 #include <QDir>
+#include <QStringList>
+
+#include "results/CsvLogFormat.h"
+#include "results/TextLogFormat.h"
 
 namespace zembrolle {
+namespace {
+
+// "risultati" when both logs are meant, else the one log's file name.
+QString whichLogs(bool text, bool csv, const char* both, const char* one) {
+  if (text && csv) return QString::fromUtf8(both);
+  return QString::fromLatin1(text ? TextLogFileName : CsvLogFileName) + QString::fromUtf8(one);
+}
+
+}  // namespace
 
 QString LogOutcome::notice() const {
-  if (textLog == RecordStore::Lost || csvLog == RecordStore::Lost) {
-    return QStringLiteral("ATTENZIONE: risultati NON salvati!");
+  QStringList warnings;
+  if (!dataFolderProblem.isEmpty()) {
+    warnings << QStringLiteral("percorso.txt non usabile (%1)").arg(dataFolderProblem);
   }
-  if (textLog == RecordStore::Fallback || csvLog == RecordStore::Fallback) {
-    return QStringLiteral("ATTENZIONE: risultati salvati in ") +
-           QDir::toNativeSeparators(fallbackFolder);
+  const bool textKept = textLog == RecordStore::Fallback;
+  const bool csvKept = csvLog == RecordStore::Fallback;
+  if (textKept || csvKept) {
+    warnings << whichLogs(textKept, csvKept, "risultati salvati", " salvato") +
+                    QStringLiteral(" su questo PC in ") +
+                    QDir::toNativeSeparators(fallbackFolder);
   }
-  return {};
+  const bool textLost = textLog == RecordStore::Lost;
+  const bool csvLost = csvLog == RecordStore::Lost;
+  if (textLost || csvLost) {
+    warnings << whichLogs(textLost, csvLost, "risultati NON salvati!", " NON salvato!");
+  }
+  QString line;
+  if (!warnings.isEmpty()) line = QStringLiteral("ATTENZIONE: ") + warnings.join(QStringLiteral("; "));
+  const int delivered = std::max(deliveredText, deliveredCsv);
+  if (delivered > 0) {
+    if (!line.isEmpty()) line += u' ';
+    line += delivered == 1 ? QStringLiteral("Consegnato 1 turno rimasto su questo PC")
+                           : QStringLiteral("Consegnati %1 turni rimasti su questo PC").arg(delivered);
+    if (deliveredText != deliveredCsv) {
+      line += QStringLiteral(" (%1: %2, %3: %4)")
+                  .arg(QString::fromLatin1(TextLogFileName)).arg(deliveredText)
+                  .arg(QString::fromLatin1(CsvLogFileName)).arg(deliveredCsv);
+    }
+    line += u'.';
+  }
+  return line;
 }
 
 }  // namespace zembrolle

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "results/RoundRecord.h"
 #include "results/WallClock.h"
 
@@ -10,17 +12,23 @@ namespace zembrolle {
 
 enum class RecordStore {
   DataFolder,  // the log in the teacher's data folder has it
-  Fallback,    // only the local fallback copy has it
+  Fallback,    // only the local fallback copy has it, until it can be delivered
   Lost,        // nothing has it
 };
 
 struct LogOutcome {
   RecordStore textLog = RecordStore::Lost;
   RecordStore csvLog = RecordStore::Lost;
-  QString fallbackFolder;  // where fallback copies went, with "/" separators
+  QString fallbackFolder;     // where fallback copies go, with "/" separators
+  QString dataFolderProblem;  // why the data-folder line could not be used, when it could not
+  // Rounds kept on this computer earlier that reached the data folder's
+  // logs just before this one.
+  int deliveredText = 0;
+  int deliveredCsv = 0;
 
-  // One short line for the summary screen when a log missed the data folder,
-  // so the teacher knows where to look; empty when both reached it.
+  // One short line for the summary screen: which log missed the data folder
+  // and where its record is, and how many kept rounds were delivered; empty
+  // when there is nothing to say.
   QString notice() const;
 };
 
@@ -30,6 +38,17 @@ class ResultsLog {
   // Appends the round to the text log, then to the spreadsheet log; `now`
   // is read once for each.
   virtual LogOutcome append(const RoundRecord& record, const WallClock& now) = 0;
+  // Delivers rounds kept on this computer, with no round of its own.
+  virtual LogOutcome deliverKept() { return {RecordStore::DataFolder, RecordStore::DataFolder, {}, {}, 0, 0}; }
+};
+
+// Stores rounds without holding up the caller: `stored` runs later, on the
+// caller's thread, with what happened to the record.
+class RoundStore {
+ public:
+  virtual ~RoundStore() = default;
+  virtual void store(const RoundRecord& record, WallClock now,
+                     std::function<void(const LogOutcome&)> stored) = 0;
 };
 
 }  // namespace zembrolle

@@ -13,6 +13,7 @@ class SummaryScreen {
   virtual void setLabel2(const QString& text) = 0;
   // `index` 0 or 1: the text and its highlight copy.
   virtual void setLabel3(int index, const QString& text) = 0;
+  virtual QString label3(int index) const = 0;
 };
 
 }  // namespace zembrolle

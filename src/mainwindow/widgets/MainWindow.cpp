@@ -275,6 +275,10 @@ void MainWindow::setLabel3(int index, const QString& text) {
   if (index == 0) ZB_TRACE("screen summary" << QString(text).replace(u'\n', u'|'));
 }
 
+QString MainWindow::label3(int index) const {
+  return OUT_->labels().label3[static_cast<std::size_t>(index == 0 ? 0 : 1)].caption;
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // Where a pupil would click, for the scripts that play the game as one.

@@ -54,6 +54,7 @@ class MainWindow : public QMainWindow, public SummaryScreen {
   void setLabel1(const QString& text) override;
   void setLabel2(const QString& text) override;
   void setLabel3(int index, const QString& text) override;
+  QString label3(int index) const override;
 
   CitySurface* surface() const { return OUT_; }
 

@@ -1,17 +1,21 @@
-// The end of a round silences the effects, stores the round and shows the
-// summary, also when the logs fail; a zero argument only silences.
+// The end of a round silences the effects, shows the summary at once and
+// hands the round to the logs; what became of the record follows as one
+// line when the writes end; a zero argument only silences.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <stdexcept>
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "results/Chiusura.h"
 #include "results/CsvLogFormat.h"
 #include "results/FileResultsLog.h"
+#include "results/ResultsWriter.h"
 #include "results/SummaryText.h"
 #include "results/TextLogFormat.h"
 #include "QtPrinters.h"
@@ -33,19 +37,27 @@ struct RecordingScreen : SummaryScreen {
   void setLabel2(const QString& text) override { calls.emplace_back("Label2", text); }
   void setLabel3(int index, const QString& text) override {
     calls.emplace_back(QStringLiteral("Label3(%1)").arg(index), text);
+    label3s[index == 0 ? 0 : 1] = text;
+  }
+  QString label3(int index) const override { return label3s[index == 0 ? 0 : 1]; }
+  QString label3s[2];
+};
+
+// Holds each round until the test says the writes have ended.
+struct ScriptedLog : RoundStore {
+  std::vector<RoundRecord> appended;
+  std::vector<std::function<void(const LogOutcome&)>> waiting;
+  void store(const RoundRecord& record, WallClock, std::function<void(const LogOutcome&)> stored) override {
+    appended.push_back(record);
+    waiting.push_back(std::move(stored));
+  }
+  void finish(const LogOutcome& outcome) {
+    for (const auto& stored : waiting) stored(outcome);
+    waiting.clear();
   }
 };
 
-struct ScriptedLog : ResultsLog {
-  LogOutcome outcome{RecordStore::DataFolder, RecordStore::DataFolder, "/fallback/"};
-  bool fails = false;
-  std::vector<RoundRecord> appended;
-  LogOutcome append(const RoundRecord& record, const WallClock&) override {
-    appended.push_back(record);
-    if (fails) throw std::runtime_error("disk on fire");
-    return outcome;
-  }
-};
+const LogOutcome Saved{RecordStore::DataFolder, RecordStore::DataFolder, "/fallback/", {}, 0, 0};
 
 const QDateTime When(QDate(2024, 5, 6), QTime(10, 11, 12));
 QDateTime fixedClock() { return When; }
@@ -102,17 +114,21 @@ TEST(Chiusura, AnyOtherValueStoresTheRoundAndShowsTheSummary) {
     const QString summary = summaryText(stored);
     const std::vector<std::pair<QString, QString>> expected = {
         {"Label1", ""}, {"Label2", ""}, {"Label3(0)", summary}, {"Label3(1)", summary}};
-    EXPECT_EQ(screen.calls, expected);
+    EXPECT_EQ(screen.calls, expected);  // before the files are written
+    log.finish(Saved);
+    EXPECT_EQ(screen.calls, expected);  // a saved record needs no word
   }
 }
 
-TEST(Chiusura, ARecordThatMissedTheDataFolderAddsOneLineToTheSummary) {
-  LogOutcome inFallback{RecordStore::DataFolder, RecordStore::Fallback, "/home/pupil/.local/zb/"};
-  LogOutcome lost{RecordStore::Lost, RecordStore::DataFolder, "/nowhere/"};
-  const struct { const char* what; LogOutcome outcome; bool fails; const char* mentions; } rows[] = {
-      {"one log in the fallback folder", inFallback, false, "/home/pupil/.local/zb"},
-      {"one log lost", lost, false, "NON salvati"},
-      {"the log threw", {}, true, "NON salvati"},
+TEST(Chiusura, WhatBecameOfTheRecordFollowsTheSummaryAsOneLine) {
+  const LogOutcome inFallback{RecordStore::DataFolder, RecordStore::Fallback, "/home/pupil/.local/zb/", {}, 0, 0};
+  const LogOutcome lost{RecordStore::Lost, RecordStore::DataFolder, "/nowhere/", {}, 0, 0};
+  const LogOutcome delivered{RecordStore::DataFolder, RecordStore::DataFolder, "/f/", {}, 3, 3};
+  const struct { const char* what; LogOutcome outcome; const char* mentions; } rows[] = {
+      {"one log in the fallback folder", inFallback, "/home/pupil/.local/zb"},
+      {"one log lost", lost, "DatiZemb.txt NON salvato!"},
+      {"the log threw", {}, "risultati NON salvati!"},
+      {"kept rounds delivered", delivered, "Consegnati 3 turni"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
@@ -120,12 +136,12 @@ TEST(Chiusura, ARecordThatMissedTheDataFolderAddsOneLineToTheSummary) {
     RecordingPlayers players;
     RecordingScreen screen;
     ScriptedLog log;
-    log.outcome = row.outcome;
-    log.fails = row.fails;
     CHIUSURA(1, state, players, screen, log, fixedClock);
-
     ASSERT_EQ(screen.calls.size(), 4u);
-    const QString shown = screen.calls[2].second;
+    log.finish(row.outcome);
+
+    ASSERT_EQ(screen.calls.size(), 6u);
+    const QString shown = screen.calls[4].second;
     const QString ordinary = summaryText(log.appended.front());
     ASSERT_TRUE(shown.startsWith(ordinary));
     const QString notice = shown.mid(ordinary.size());
@@ -133,8 +149,21 @@ TEST(Chiusura, ARecordThatMissedTheDataFolderAddsOneLineToTheSummary) {
     EXPECT_EQ(notice.count(u'\n'), 1);
     EXPECT_TRUE(notice.contains(QDir::toNativeSeparators(QString::fromUtf8(row.mentions))))
         << notice.toStdString();
-    EXPECT_EQ(screen.calls[3].second, shown);
+    EXPECT_EQ(screen.calls[5], std::make_pair(QStringLiteral("Label3(1)"), shown));
   }
+}
+
+TEST(Chiusura, ALateNoticeLeavesAnotherScreenAlone) {
+  GameState state = roundJustPlayed();
+  RecordingPlayers players;
+  RecordingScreen screen;
+  ScriptedLog log;
+  CHIUSURA(1, state, players, screen, log, fixedClock);
+  screen.setLabel3(0, "instructions");
+  screen.setLabel3(1, "instructions");
+  log.finish({});
+  EXPECT_EQ(screen.label3(0), "instructions");
+  EXPECT_EQ(screen.label3(1), "instructions");
 }
 
 TEST(Chiusura, UnwritableDataFolderStillShowsTheSummaryAndKeepsTheRecordLocally) {
@@ -142,16 +171,21 @@ TEST(Chiusura, UnwritableDataFolderStillShowsTheSummaryAndKeepsTheRecordLocally)
   ASSERT_TRUE(writeBytes(work.filePath("blocker"), "a file, not a folder"));
   ASSERT_TRUE(pointDataFolderAt(work.path(), work.filePath("blocker/Quadernix/")));
   const QString fallback = work.filePath("fallback");
-  FileResultsLog log({work.path(), fallback, std::chrono::milliseconds(100)});
   GameState state = roundJustPlayed();
   RecordingPlayers players;
   RecordingScreen screen;
-  CHIUSURA(1, state, players, screen, log, fixedClock);
+  {
+    ResultsWriter writer(std::make_unique<FileResultsLog>(
+        FileResultsLog::Places{work.path(), fallback, std::chrono::milliseconds(100)}));
+    CHIUSURA(1, state, players, screen, writer, fixedClock);
+    writer.waitUntilWritten();
+    QCoreApplication::sendPostedEvents(&writer);
+  }
 
   const RoundRecord record{state.NomeAlunno, state.EsercizioLog, 812, 5, 27};
   EXPECT_EQ(readBytes(fallback + "/DatiZemb.txt"), textLogHeader() + textLogRecord(record, When));
   EXPECT_EQ(readBytes(fallback + "/DatiZemb.csv"), csvLogHeader() + csvLogRecord(record, When));
-  ASSERT_EQ(screen.calls.size(), 4u);
-  EXPECT_TRUE(screen.calls[2].second.startsWith(summaryText(record)));
-  EXPECT_TRUE(screen.calls[2].second.contains(QDir::toNativeSeparators(fallback)));
+  ASSERT_EQ(screen.calls.size(), 6u);
+  EXPECT_TRUE(screen.calls[4].second.startsWith(summaryText(record)));
+  EXPECT_TRUE(screen.calls[4].second.contains(QDir::toNativeSeparators(fallback)));
 }

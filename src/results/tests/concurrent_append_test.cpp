@@ -118,5 +118,6 @@ TEST(ConcurrentAppend, ManyWritersAtOnceLoseSplitOrRepeatNothing) {
 
   expectEveryLineOnce(readBytes(shared + "DatiZemb.txt"), textLogHeader(), &textLogRecord);
   expectEveryLineOnce(readBytes(shared + "DatiZemb.csv"), csvLogHeader(), &csvLogRecord);
-  EXPECT_FALSE(QDir(fallback).exists());
+  EXPECT_FALSE(QFile::exists(fallback + "/DatiZemb.txt"));
+  EXPECT_FALSE(QFile::exists(fallback + "/DatiZemb.csv"));
 }

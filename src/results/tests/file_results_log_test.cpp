@@ -69,12 +69,13 @@ TEST(FileResultsLog, FirstRoundWritesHeadersAndEachRoundOneRecord) {
     EXPECT_EQ(outcome.csvLog, RecordStore::DataFolder);
     EXPECT_TRUE(outcome.notice().isEmpty());
   }
-  EXPECT_FALSE(QDir(lab.fallback()).exists());
+  EXPECT_FALSE(QFile::exists(lab.fallback() + "DatiZemb.txt"));
+  EXPECT_FALSE(QFile::exists(lab.fallback() + "DatiZemb.csv"));
 }
 
 TEST(FileResultsLog, DataFolderIsFoundAndCreatedHoweverTheLineIsWritten) {
   const struct { const char* what; QByteArray line; const char* folder; } rows[] = {
-      {"missing nested folder", "Quadernix/classe 3A/\r\n", "Quadernix/classe 3A/"},
+      {"missing folder inside one that exists", "classe 3A/\r\n", "classe 3A/"},
       {"separator forgotten", "Quadernix\r\n", "Quadernix/"},
       {"byte-order mark and blanks", "\xEF\xBB\xBF  Quadernix/  \r\n", "Quadernix/"},
       {"empty line", "\r\n", ""},
@@ -204,10 +205,11 @@ TEST(FileResultsLog, LogLockedTooLongGoesToTheFallbackAndTheNextRoundReturns) {
   EXPECT_EQ(whileLocked.csvLog, RecordStore::DataFolder);
   EXPECT_FALSE(whileLocked.notice().isEmpty());
   EXPECT_EQ(afterwards.textLog, RecordStore::DataFolder);
-  EXPECT_EQ(readBytes(lab.fallback() + "DatiZemb.txt"),
-            textLogHeader() + textLogRecord(Second, time.given[2]));
+  // The round kept meanwhile goes first, and leaves the fallback.
+  EXPECT_EQ(afterwards.deliveredText, 1);
+  EXPECT_FALSE(QFile::exists(lab.fallback() + "DatiZemb.txt"));
   EXPECT_EQ(readBytes(lab.dataFolder() + "DatiZemb.txt"),
             textLogHeader() + textLogRecord(First, time.given[0]) +
-                textLogRecord(First, time.given[4]));
+                textLogRecord(Second, time.given[2]) + textLogRecord(First, time.given[4]));
 }
 #endif

@@ -1,0 +1,373 @@
+#include "results/KeptRounds.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
+#include "results/LockedAppend.h"
+
+namespace zembrolle {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char LockFileName[] = "consegna.lock";
+constexpr char JournalSuffix[] = ".consegna";
+constexpr char NewFileSuffix[] = ".nuovo";
+constexpr char JournalMagic[] = "zembrolle consegna 1";
+
+void reach(const DeliveryProbe& probe, DeliveryStep step) {
+  if (probe) probe(step);
+}
+
+fs::path withSuffix(const fs::path& path, const char* suffix) {
+  fs::path changed = path;
+  changed += suffix;
+  return changed;
+}
+
+// The whole file; an empty text for a missing one; nothing when it exists
+// but cannot be read.
+std::optional<std::string> readWhole(const fs::path& path) {
+  std::error_code error;
+  if (!fs::exists(path, error)) {
+    if (error) return std::nullopt;
+    return std::string();
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+// Writes `bytes` to a new file, forces it to the disk and puts it in place
+// of `path` in one step: a reader sees the old file or the new one, whole.
+bool replaceWhole(const fs::path& path, std::string_view bytes) {
+  const fs::path fresh = withSuffix(path, NewFileSuffix);
+#ifdef _WIN32
+  HANDLE file = CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  bool written = true;
+  for (std::size_t done = 0; written && done < bytes.size();) {
+    DWORD n = 0;
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
+    written = WriteFile(file, bytes.data() + done, chunk, &n, nullptr) && n > 0;
+    done += n;
+  }
+  written = FlushFileBuffers(file) && written;
+  written = CloseHandle(file) && written;
+#else
+  const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool written = true;
+  for (std::size_t done = 0; written && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    written = n > 0;
+    if (written) done += static_cast<std::size_t>(n);
+  }
+  written = ::fsync(fd) == 0 && written;
+  written = ::close(fd) == 0 && written;
+#endif
+  std::error_code error;
+  if (written) fs::rename(fresh, path, error);
+  if (!written || error) {
+    fs::remove(fresh, error);
+    return false;
+  }
+  return true;
+}
+
+bool isBlank(std::string_view line) { return line.find_first_not_of(" \t\r\n") == line.npos; }
+
+// A kept log: its records, each a whole line with its line end. A last line
+// left without one (a write cut short) is a record too, completed.
+std::vector<std::string> keptRecords(std::string_view bytes, std::string_view header) {
+  std::vector<std::string> records;
+  std::size_t at = 0;
+  if (bytes.substr(0, header.size()) == header) at = header.size();
+  while (at < bytes.size()) {
+    const std::size_t end = bytes.find('\n', at);
+    std::string line(bytes.substr(at, end == bytes.npos ? bytes.npos : end + 1 - at));
+    at = end == bytes.npos ? bytes.size() : end + 1;
+    if (isBlank(line)) continue;
+    if (line.back() != '\n') line += line.back() == '\r' ? "\n" : "\r\n";
+    records.push_back(std::move(line));
+  }
+  return records;
+}
+
+int leadingCopies(const std::vector<std::string>& records, const std::string& record) {
+  int count = 0;
+  while (count < static_cast<int>(records.size()) && records[static_cast<std::size_t>(count)] == record) {
+    ++count;
+  }
+  return count;
+}
+
+// Takes the first record off the kept log; the file goes when none is left.
+bool removeFirst(const fs::path& kept, const std::string& header,
+                 const std::vector<std::string>& records) {
+  if (records.size() <= 1) {
+    std::error_code error;
+    fs::remove(kept, error);
+    return !error;
+  }
+  std::string bytes = header;
+  for (std::size_t i = 1; i < records.size(); ++i) bytes += records[i];
+  return replaceWhole(kept, bytes);
+}
+
+struct Journal {
+  bool delivered = false;
+  std::uint64_t offset = 0;  // the target's size just before the append
+  int leading = 0;           // copies of the record at the head of the kept log
+  std::string target;        // the target's path, UTF-8
+  std::string record;
+};
+
+std::string pathText(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+fs::path pathFrom(const std::string& text) {
+  return fs::path(std::u8string(text.begin(), text.end()));
+}
+
+std::string journalBytes(const Journal& journal) {
+  std::ostringstream out;
+  out << JournalMagic << '\n'
+      << (journal.delivered ? "consegnato" : "invio") << '\n'
+      << journal.offset << '\n'
+      << journal.leading << '\n'
+      << journal.target.size() << '\n' << journal.target << '\n'
+      << journal.record.size() << '\n' << journal.record << '\n';
+  return out.str();
+}
+
+std::optional<Journal> parseJournal(const std::string& bytes) {
+  std::istringstream in(bytes);
+  std::string magic, phase;
+  Journal journal;
+  std::size_t targetSize = 0, recordSize = 0;
+  if (!std::getline(in, magic) || magic != JournalMagic) return std::nullopt;
+  if (!std::getline(in, phase) || (phase != "consegnato" && phase != "invio")) return std::nullopt;
+  journal.delivered = phase == "consegnato";
+  const auto field = [&](std::string& text, std::size_t size) {
+    text.resize(size);
+    return static_cast<bool>(in.read(text.data(), static_cast<std::streamsize>(size))) &&
+           in.get() == '\n';
+  };
+  if (!(in >> journal.offset) || in.get() != '\n') return std::nullopt;
+  if (!(in >> journal.leading) || in.get() != '\n') return std::nullopt;
+  if (!(in >> targetSize) || in.get() != '\n' || targetSize > bytes.size() ||
+      !field(journal.target, targetSize)) {
+    return std::nullopt;
+  }
+  if (!(in >> recordSize) || in.get() != '\n' || recordSize > bytes.size() ||
+      !field(journal.record, recordSize) || journal.record.empty()) {
+    return std::nullopt;
+  }
+  return journal;
+}
+
+enum class Found { Yes, No, Unknown };
+
+// Whether `record` starts a line of `target` at or after `offset`.
+Found lookFor(const fs::path& target, std::uint64_t offset, const std::string& record) {
+  std::error_code error;
+  const bool exists = fs::exists(target, error);
+  if (error) return Found::Unknown;
+  if (!exists) {
+    // A folder that is there without the log: the log was never written or
+    // was removed. A folder that is not there may be a share not mounted yet.
+    return fs::is_directory(target.parent_path(), error) ? Found::No : Found::Unknown;
+  }
+  std::ifstream in(target, std::ios::binary);
+  if (!in) return Found::Unknown;
+  const std::uint64_t from = offset > 0 ? offset - 1 : 0;
+  in.seekg(static_cast<std::streamoff>(from));
+  if (!in) return Found::No;  // the log is shorter than it was: started afresh
+  const std::string tail((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return Found::Unknown;
+  for (std::size_t at = tail.find(record); at != tail.npos; at = tail.find(record, at + 1)) {
+    const bool lineStart = from + at == 0 || (at > 0 && tail[at - 1] == '\n');
+    if (from + at >= offset && lineStart) return Found::Yes;
+  }
+  return Found::No;
+}
+
+class KeptLog {
+ public:
+  KeptLog(const KeptLogFiles& files, std::chrono::milliseconds lockTimeout,
+          const DeliveryProbe& probe)
+      : files_(files),
+        journalPath_(withSuffix(files.kept, JournalSuffix)),
+        lockTimeout_(lockTimeout),
+        probe_(probe) {}
+
+  // Finishes a delivery cut short. False when it cannot be finished yet.
+  bool finishJournal() {
+    std::error_code error;
+    if (!fs::exists(journalPath_, error)) return !error;
+    const std::optional<std::string> bytes = readWhole(journalPath_);
+    if (!bytes) return false;
+    std::optional<Journal> journal = parseJournal(*bytes);
+    // A journal cut short itself (the computer switched off while writing
+    // it): the record may or may not have gone, and sending it again is
+    // the choice that loses nothing.
+    if (!journal) return clearJournal();
+    if (!journal->delivered) {
+      switch (lookFor(pathFrom(journal->target), journal->offset, journal->record)) {
+        case Found::Unknown: return false;
+        case Found::No: return clearJournal();
+        case Found::Yes: break;
+      }
+      journal->delivered = true;
+      if (!writeJournal(*journal)) return false;
+      reach(probe_, DeliveryStep::MarkedDelivered);
+    }
+    return takeOffKept(*journal) && clearJournal();
+  }
+
+  // Sends the oldest kept record; false when it did not go.
+  bool deliverOldest(int& delivered) {
+    const std::optional<std::string> bytes = readWhole(files_.kept);
+    if (!bytes) return false;
+    const std::vector<std::string> records = keptRecords(*bytes, files_.header);
+    if (records.empty()) return false;
+    Journal journal{false, 0, leadingCopies(records, records.front()), pathText(files_.target),
+                    records.front()};
+    const AppendResult sent = appendUnderLock(
+        files_.target, files_.header, journal.record, lockTimeout_, [&](std::uint64_t size) {
+          journal.offset = size;
+          if (!writeJournal(journal)) return false;
+          reach(probe_, DeliveryStep::JournalWritten);
+          return true;
+        });
+    if (!sent.ok) {
+      // A late error (a network share's close) can follow a write that
+      // arrived: the journal tells.
+      std::fprintf(stderr, "Kept record not delivered: %s\n", sent.error.c_str());
+      finishJournal();
+      return false;
+    }
+    reach(probe_, DeliveryStep::Appended);
+    journal.delivered = true;
+    if (!writeJournal(journal)) return false;
+    reach(probe_, DeliveryStep::MarkedDelivered);
+    if (!takeOffKept(journal) || !clearJournal()) return false;
+    ++delivered;
+    return true;
+  }
+
+  bool hasKeptRecords() const {
+    const std::optional<std::string> bytes = readWhole(files_.kept);
+    return !bytes || !keptRecords(*bytes, files_.header).empty();
+  }
+
+ private:
+  bool writeJournal(const Journal& journal) {
+    return replaceWhole(journalPath_, journalBytes(journal));
+  }
+
+  bool clearJournal() {
+    std::error_code error;
+    fs::remove(journalPath_, error);
+    if (error) return false;
+    reach(probe_, DeliveryStep::JournalCleared);
+    return true;
+  }
+
+  bool takeOffKept(const Journal& journal) {
+    const std::optional<std::string> bytes = readWhole(files_.kept);
+    if (!bytes) return false;
+    const std::vector<std::string> records = keptRecords(*bytes, files_.header);
+    // Fewer copies at the head than when it was sent: already taken off.
+    if (leadingCopies(records, journal.record) < journal.leading) return true;
+    if (!removeFirst(files_.kept, files_.header, records)) return false;
+    reach(probe_, DeliveryStep::Removed);
+    return true;
+  }
+
+  const KeptLogFiles& files_;
+  fs::path journalPath_;
+  std::chrono::milliseconds lockTimeout_;
+  const DeliveryProbe& probe_;
+};
+
+bool appendTo(const fs::path& file, const std::string& header, std::string_view line,
+              std::chrono::milliseconds lockTimeout) {
+  const AppendResult result = appendUnderLock(file, header, line, lockTimeout);
+  if (!result.ok) std::fprintf(stderr, "Cannot append to a results log: %s\n", result.error.c_str());
+  return result.ok;
+}
+
+}  // namespace
+
+KeptLogResult deliverKeptThenStore(const KeptLogFiles& files, std::string_view line,
+                                   std::chrono::milliseconds lockTimeout,
+                                   const DeliveryProbe& probe) {
+  KeptLogResult result;
+  std::error_code error;
+  fs::create_directories(files.kept.parent_path(), error);
+  // Deliveries may wait for the data folder's lock once for each log.
+  std::string lockError;
+  const std::unique_ptr<FileLock> lock =
+      FileLock::acquire(files.kept.parent_path() / LockFileName, lockTimeout * 4, lockError);
+  if (!lock) {
+    // Another copy of the program is stuck delivering: the round still
+    // goes straight to the data folder rather than nowhere.
+    std::fprintf(stderr, "Kept records not reachable: %s\n", lockError.c_str());
+    result.stillWaiting = true;
+    if (!line.empty()) {
+      result.line = !files.target.empty() && appendTo(files.target, files.header, line, lockTimeout)
+                        ? LineStore::Target
+                        : LineStore::Lost;
+    }
+    return result;
+  }
+
+  KeptLog kept(files, lockTimeout, probe);
+  // A journal names its own log, so it is finished even when today's line
+  // names no folder.
+  if (kept.finishJournal() && !files.target.empty()) {
+    while (kept.deliverOldest(result.delivered)) {
+    }
+  }
+  bool waiting = kept.hasKeptRecords();
+  if (!line.empty()) {
+    if (!waiting && !files.target.empty() && appendTo(files.target, files.header, line, lockTimeout)) {
+      result.line = LineStore::Target;
+    } else if (appendTo(files.kept, files.header, line, lockTimeout)) {
+      result.line = LineStore::Kept;
+      waiting = true;
+    } else {
+      result.line = LineStore::Lost;
+    }
+  }
+  result.stillWaiting = waiting;
+  return result;
+}
+
+}  // namespace zembrolle

@@ -1,0 +1,71 @@
+#pragma once
+// Rounds kept on this computer while the data folder refused them, and their
+// delivery to the data folder's logs once it takes them again.
+//
+// The kept records wait in the fallback folder in the logs' own formats
+// (a header, then one record per line, oldest first), so they stay readable
+// there. The logs carry no record identifier, so each delivery is recorded
+// beside them, and a delivery cut short at any moment (the program killed,
+// the computer switched off between two steps) is finished by the next one
+// without losing or repeating a record:
+//
+//   * Every change to the kept records (a record kept, a record delivered)
+//     happens under one lock on "consegna.lock" in the fallback folder, so
+//     two copies of the program under one account take turns.
+//   * To deliver the oldest kept record R of a log, under the data folder
+//     log's own lock: the log's size S is measured, a journal beside the kept
+//     log is written, naming the log, S, R and how many records at the head
+//     of the kept log are byte for byte R (phase "sending"), and only then is
+//     R appended. Other computers only ever append, so R, if it was written,
+//     starts a line at or after S.
+//   * After the append the journal turns to phase "delivered"; R is then
+//     taken off the head of the kept log (the kept log is replaced whole by a
+//     new file, or removed when empty), and the journal is deleted.
+//   * The next holder of the lock first finishes a journal it finds: in
+//     phase "sending" it looks for R at a line start from S on in the named
+//     log; found, the delivery happened, and it goes on as after the append;
+//     not found, it did not, and the journal is dropped. In phase
+//     "delivered" R is taken off only if the kept log still begins with as
+//     many copies of R as the journal says; appends at the tail cannot
+//     change that count.
+//   * While a journal cannot be finished (the data folder unreachable), the
+//     log's kept records are not delivered, and new rounds are kept after
+//     them: each computer's records reach a log in the order they were made.
+//
+// Plain C++ with the operating system's own calls, like the appends.
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace zembrolle {
+
+struct KeptLogFiles {
+  std::filesystem::path target;  // the log in the data folder; empty when it has none
+  std::filesystem::path kept;    // the same log in the fallback folder
+  std::string header;            // the log's header line, CR LF included
+};
+
+enum class LineStore { None, Target, Kept, Lost };
+
+struct KeptLogResult {
+  int delivered = 0;         // kept records appended to the target this time
+  bool stillWaiting = false; // kept records remain (this round's included)
+  LineStore line = LineStore::None;
+};
+
+// The points between two steps of a delivery, where a test stops the program.
+enum class DeliveryStep { JournalWritten, Appended, MarkedDelivered, Removed, JournalCleared };
+using DeliveryProbe = std::function<void(DeliveryStep)>;
+
+// Delivers the kept records of one log, oldest first, while the target takes
+// them; then stores `line` (when not empty): in the target when nothing is
+// left waiting, else after the kept records, so the order holds. A line
+// neither place takes is lost. `lockTimeout` bounds each wait for a lock.
+KeptLogResult deliverKeptThenStore(const KeptLogFiles& files, std::string_view line,
+                                   std::chrono::milliseconds lockTimeout,
+                                   const DeliveryProbe& probe = {});
+
+}  // namespace zembrolle

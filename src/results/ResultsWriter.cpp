@@ -1,0 +1,79 @@
+#include "results/ResultsWriter.h"
+
+#include <QtDebug>
+
+#include <exception>
+#include <utility>
+
+namespace zembrolle {
+namespace {
+
+// Whatever goes wrong with the files, the pupil hears about it and the
+// program goes on.
+LogOutcome guarded(const std::function<LogOutcome()>& write) {
+  try {
+    return write();
+  } catch (const std::exception& error) {
+    qWarning() << "Results not stored:" << error.what();
+  } catch (...) {
+    qWarning() << "Results not stored";
+  }
+  return {};
+}
+
+}  // namespace
+
+ResultsWriter::ResultsWriter(std::unique_ptr<ResultsLog> log, QObject* parent)
+    : QObject(parent), log_(std::move(log)), thread_([this] { run(); }) {}
+
+ResultsWriter::~ResultsWriter() {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  thread_.join();
+}
+
+void ResultsWriter::store(const RoundRecord& record, WallClock now,
+                          std::function<void(const LogOutcome&)> stored) {
+  post([this, record, now = std::move(now), stored = std::move(stored)] {
+    const LogOutcome outcome = guarded([&] { return log_->append(record, now); });
+    QMetaObject::invokeMethod(this, [stored, outcome] { stored(outcome); }, Qt::QueuedConnection);
+  });
+}
+
+void ResultsWriter::deliverKept() {
+  post([this] { guarded([this] { return log_->deliverKept(); }); });
+}
+
+void ResultsWriter::waitUntilWritten() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  changed_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+}
+
+void ResultsWriter::post(std::function<void()> job) {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    jobs_.push_back(std::move(job));
+  }
+  changed_.notify_all();
+}
+
+void ResultsWriter::run() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    if (jobs_.empty()) return;  // stopping, and nothing left to write
+    std::function<void()> job = std::move(jobs_.front());
+    jobs_.pop_front();
+    busy_ = true;
+    lock.unlock();
+    job();
+    lock.lock();
+    busy_ = false;
+    changed_.notify_all();
+  }
+}
+
+}  // namespace zembrolle

@@ -1,0 +1,49 @@
+#pragma once
+// Writes rounds to the results logs on a thread of its own, one after
+// another in the order they were handed in, so that a log locked by another
+// computer or a slow share never freezes the windows.
+
+#include <QObject>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "results/ResultsLog.h"
+
+namespace zembrolle {
+
+class ResultsWriter final : public QObject, public RoundStore {
+  Q_OBJECT
+ public:
+  explicit ResultsWriter(std::unique_ptr<ResultsLog> log, QObject* parent = nullptr);
+  // Finishes every write handed in first: a round the pupil played is
+  // stored even when the program is quit while the files are slow.
+  ~ResultsWriter() override;
+
+  // `stored` runs on this object's thread once both logs are written.
+  void store(const RoundRecord& record, WallClock now,
+             std::function<void(const LogOutcome&)> stored) override;
+  // Delivers the rounds kept on this computer, as at start-up.
+  void deliverKept();
+  // Blocks until everything handed in so far is written (the answers are
+  // still delivered through the event loop).
+  void waitUntilWritten();
+
+ private:
+  void run();
+  void post(std::function<void()> job);
+
+  std::unique_ptr<ResultsLog> log_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<std::function<void()>> jobs_;
+  bool busy_ = false;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+}  // namespace zembrolle

@@ -1,0 +1,217 @@
+// Rounds kept on this computer reach the data folder's logs as soon as it
+// takes them, before the next round's own record, each exactly once: also
+// when the program is killed between any two steps of a delivery, and when
+// two copies of it deliver at once.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+#include "AppendWorkerRecords.h"
+#include "QtPrinters.h"
+#include "TestFiles.h"
+#include "WorkerProcess.h"
+#include "results/CsvLogFormat.h"
+#include "results/FileResultsLog.h"
+#include "results/TextLogFormat.h"
+
+using namespace zembrolle;
+using namespace zembrolle::testing;
+
+namespace {
+
+const QDateTime When(QDate(2024, 10, 1), QTime(8, 0, 0));
+QDateTime fixedClock() { return When; }
+
+RoundRecord round(int n) { return workerRecord(1, n); }
+
+struct Lab {
+  QTemporaryDir work;
+  QString dataFolder() const { return work.filePath("Quadernix/"); }
+  QString fallback() const { return work.filePath("fallback/"); }
+  FileResultsLog log() const {
+    return FileResultsLog({work.path(), fallback(), std::chrono::milliseconds(100)});
+  }
+  bool pointAtDataFolder() const { return pointDataFolderAt(work.path(), dataFolder()); }
+  QStringList fallbackFiles() const {
+    return QDir(fallback()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  }
+};
+
+QByteArray textLines(const std::vector<int>& rounds) {
+  QByteArray bytes;
+  for (const int n : rounds) bytes += textLogRecord(round(n), When);
+  return bytes;
+}
+
+QByteArray csvLines(const std::vector<int>& rounds) {
+  QByteArray bytes;
+  for (const int n : rounds) bytes += csvLogRecord(round(n), When);
+  return bytes;
+}
+
+// Lines compared with their time stamps blanked.
+QByteArray withoutStamps(QByteArray bytes) {
+  static const QRegularExpression stamp(R"(\d\d-\d\d-\d\d\d\d \d\d:\d\d:\d\d)");
+  return QString::fromLatin1(bytes).replace(stamp, "##").toLatin1();
+}
+
+}  // namespace
+
+TEST(Delivery, KeptRoundsGoBeforeTheNextRoundOnceTheFolderTakesThemAgain) {
+  // Each way a data folder refuses a record, then takes records again.
+  const struct { const char* what; QByteArray refusingLine; const char* problem; } rows[] = {
+      {"line names no folder here", "Quader\tnix/\r\n", "controllo"},
+      {"folder inside a folder that is missing", "assente/Quadernix/\r\n", nullptr},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Lab lab;
+    ASSERT_TRUE(writeBytes(lab.work.filePath("percorso.txt"), row.refusingLine));
+    FileResultsLog log = lab.log();
+    for (int n = 0; n < 3; ++n) {
+      const LogOutcome kept = log.append(round(n), fixedClock);
+      EXPECT_EQ(kept.textLog, RecordStore::Fallback);
+      EXPECT_EQ(kept.csvLog, RecordStore::Fallback);
+      if (row.problem) {
+        EXPECT_TRUE(kept.dataFolderProblem.contains(row.problem));
+      }
+    }
+    EXPECT_FALSE(QDir(lab.work.filePath("assente")).exists()) << "a chain of folders was made";
+    // What waits is readable in the logs' own formats.
+    EXPECT_EQ(readBytes(lab.fallback() + "DatiZemb.txt"), textLogHeader() + textLines({0, 1, 2}));
+    EXPECT_EQ(readBytes(lab.fallback() + "DatiZemb.csv"), csvLogHeader() + csvLines({0, 1, 2}));
+
+    ASSERT_TRUE(lab.pointAtDataFolder());
+    const LogOutcome next = log.append(round(3), fixedClock);
+    EXPECT_EQ(next.textLog, RecordStore::DataFolder);
+    EXPECT_EQ(next.csvLog, RecordStore::DataFolder);
+    EXPECT_EQ(next.deliveredText, 3);
+    EXPECT_EQ(next.deliveredCsv, 3);
+    EXPECT_TRUE(next.notice().contains("Consegnati 3 turni")) << next.notice().toStdString();
+    EXPECT_EQ(readBytes(lab.dataFolder() + "DatiZemb.txt"), textLogHeader() + textLines({0, 1, 2, 3}));
+    EXPECT_EQ(readBytes(lab.dataFolder() + "DatiZemb.csv"), csvLogHeader() + csvLines({0, 1, 2, 3}));
+    EXPECT_EQ(lab.fallbackFiles(), QStringList{"consegna.lock"});
+  }
+}
+
+TEST(Delivery, StartUpDeliversWithoutARoundOfItsOwn) {
+  Lab lab;
+  ASSERT_TRUE(writeBytes(lab.work.filePath("percorso.txt"), "Z:\\Dati\\\r\n"));
+  FileResultsLog log = lab.log();
+  log.append(round(0), fixedClock);
+  const LogOutcome waiting = log.deliverKept();  // the line is still wrong
+  EXPECT_EQ(waiting.textLog, RecordStore::Fallback);
+  EXPECT_EQ(waiting.deliveredText, 0);
+
+  ASSERT_TRUE(lab.pointAtDataFolder());
+  const LogOutcome startUp = log.deliverKept();
+  EXPECT_EQ(startUp.textLog, RecordStore::DataFolder);
+  EXPECT_EQ(startUp.deliveredText, 1);
+  EXPECT_EQ(startUp.deliveredCsv, 1);
+  EXPECT_EQ(readBytes(lab.dataFolder() + "DatiZemb.txt"), textLogHeader() + textLines({0}));
+  EXPECT_EQ(readBytes(lab.dataFolder() + "DatiZemb.csv"), csvLogHeader() + csvLines({0}));
+}
+
+TEST(Delivery, KeptRecordsStartTheirOwnLinesAfterOtherComputersRecords) {
+  Lab lab;
+  ASSERT_TRUE(writeBytes(lab.work.filePath("percorso.txt"), "\x1B\r\n"));
+  FileResultsLog log = lab.log();
+  log.append(round(0), fixedClock);
+  // Meanwhile another computer wrote, and a teacher saved the log by hand
+  // without a last line end.
+  const QByteArray other = textLogHeader() + "Altro PC";
+  ASSERT_TRUE(writeBytes(lab.dataFolder() + "DatiZemb.txt", other));
+  ASSERT_TRUE(lab.pointAtDataFolder());
+  log.append(round(1), fixedClock);
+  EXPECT_EQ(readBytes(lab.dataFolder() + "DatiZemb.txt"), other + "\r\n" + textLines({0, 1}));
+}
+
+#ifdef Q_OS_UNIX
+class KilledDelivery : public ::testing::TestWithParam<int> {};
+
+// Kills a delivery of three kept rounds after each of its steps (once, or
+// twice in a row: the second time in the middle of finishing the first),
+// then lets the program start again and play a round.
+TEST_P(KilledDelivery, EveryRecordEndsUpExactlyOnceInEachLog) {
+  const int crashes = GetParam();
+  bool everyStepTried = false;
+  for (int step = 1; !everyStepTried; ++step) {
+    SCOPED_TRACE(step);
+    ASSERT_LT(step, 100) << "the deliveries never end";
+    Lab lab;
+    ASSERT_TRUE(writeBytes(lab.work.filePath("percorso.txt"), "\x1B\r\n"));
+    const QStringList args{lab.work.path(), lab.fallback(), "5"};
+    auto keep = startAppendWorker(args + QStringList{"3"});
+    ASSERT_TRUE(keep->waitForFinished(60'000));
+    ASSERT_EQ(keep->exitCode(), 2);
+    const QByteArray keptText = readBytes(lab.fallback() + "DatiZemb.txt");
+    const QByteArray keptCsv = readBytes(lab.fallback() + "DatiZemb.csv");
+    // Another computer's record is already in the data folder.
+    const QByteArray otherText = textLogHeader() + textLogRecord(workerRecord(2, 0), When);
+    const QByteArray otherCsv = csvLogHeader() + csvLogRecord(workerRecord(2, 0), When);
+    ASSERT_TRUE(writeBytes(lab.dataFolder() + "DatiZemb.txt", otherText));
+    ASSERT_TRUE(writeBytes(lab.dataFolder() + "DatiZemb.csv", otherCsv));
+    ASSERT_TRUE(lab.pointAtDataFolder());
+
+    for (int crash = 0; crash < crashes; ++crash) {
+      auto killed = startAppendWorker(args + QStringList{"0", "--crash-after", QString::number(step)});
+      ASSERT_TRUE(killed->waitForFinished(60'000));
+      if (killed->exitStatus() == QProcess::NormalExit) everyStepTried = true;
+    }
+    auto restarted = startAppendWorker(args + QStringList{"1", "--first-round", "3"});
+    ASSERT_TRUE(restarted->waitForFinished(60'000));
+    EXPECT_EQ(restarted->exitCode(), 0);
+
+    const QByteArray own3Text = textLogRecord(workerRecord(5, 3), When);
+    const QByteArray own3Csv = csvLogRecord(workerRecord(5, 3), When);
+    EXPECT_EQ(withoutStamps(readBytes(lab.dataFolder() + "DatiZemb.txt")),
+              withoutStamps(otherText + keptText.mid(textLogHeader().size()) + own3Text));
+    EXPECT_EQ(withoutStamps(readBytes(lab.dataFolder() + "DatiZemb.csv")),
+              withoutStamps(otherCsv + keptCsv.mid(csvLogHeader().size()) + own3Csv));
+    EXPECT_EQ(lab.fallbackFiles(), QStringList{"consegna.lock"});
+    if (HasFailure()) break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Delivery, KilledDelivery, ::testing::Values(1, 2),
+                         [](const auto& test) { return test.param == 1 ? "KilledOnce" : "KilledTwice"; });
+
+TEST(Delivery, TwoCopiesUnderOneAccountDeliverEachKeptRoundOnce) {
+  Lab lab;
+  ASSERT_TRUE(writeBytes(lab.work.filePath("percorso.txt"), "\x07\r\n"));
+  auto keep = startAppendWorker({lab.work.path(), lab.fallback(), "5", "20"});
+  ASSERT_TRUE(keep->waitForFinished(60'000));
+  const QByteArray kept = readBytes(lab.fallback() + "DatiZemb.txt").mid(textLogHeader().size());
+  ASSERT_TRUE(lab.pointAtDataFolder());
+
+  std::vector<std::unique_ptr<QProcess>> copies;
+  for (const char* writer : {"6", "8"}) {
+    copies.push_back(startAppendWorker({lab.work.path(), lab.fallback(), writer, "30"}));
+  }
+  for (auto& copy : copies) {
+    ASSERT_TRUE(copy->waitForFinished(120'000));
+    EXPECT_EQ(copy->exitCode(), 0);
+  }
+  const QByteArray text = readBytes(lab.dataFolder() + "DatiZemb.txt");
+  ASSERT_TRUE(text.startsWith(textLogHeader() + kept)) << "kept rounds first, once, in order";
+  QByteArray rest = withoutStamps(text.mid(textLogHeader().size() + kept.size()));
+  for (const int writer : {6, 8}) {
+    qsizetype from = 0;
+    for (int n = 0; n < 30; ++n) {
+      const QByteArray line = withoutStamps(textLogRecord(workerRecord(writer, n), When));
+      const qsizetype at = rest.indexOf(line, from);
+      ASSERT_GE(at, 0) << "writer " << writer << " round " << n << " missing or out of order";
+      EXPECT_EQ(rest.indexOf(line, at + 1), -1) << "writer " << writer << " round " << n << " twice";
+      from = at + line.size();
+    }
+  }
+  EXPECT_EQ(rest.count('\n'), 60);
+  EXPECT_EQ(lab.fallbackFiles(), QStringList{"consegna.lock"});
+}
+#endif
