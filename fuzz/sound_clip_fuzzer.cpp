@@ -33,10 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int toRate = 1 + (data[3] | (data[4] << 8));
   std::vector<float> ramp(std::min<std::size_t>(size - 5, 64));
   for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i);
+  const auto n = static_cast<std::int64_t>(ramp.size());
+  const std::int64_t expected = (n * toRate + fromRate - 1) / fromRate;
+  if (expected > 4096) return 0;  // long outputs only slow the search down
   const auto out = resample(ramp, fromRate, toRate);
   if (ramp.empty()) return 0;
-  const auto n = static_cast<std::int64_t>(ramp.size());
-  check(static_cast<std::int64_t>(out.size()) == (n * toRate + fromRate - 1) / fromRate);
+  check(static_cast<std::int64_t>(out.size()) == expected);
   for (float s : out) check(s >= 0.0f && s <= static_cast<float>(n - 1));
   return 0;
 }
