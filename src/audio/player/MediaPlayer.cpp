@@ -1,8 +1,10 @@
 #include "audio/player/MediaPlayer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMetaObject>
 
+#include <new>
 #include <span>
 
 #include "audio/player/AudioEngine.h"
@@ -25,7 +27,7 @@ bool isMidiFile(const QString& path) {
 std::optional<MidiSong> readMidiFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly) || file.size() > LargestMidiFile) return std::nullopt;
-  const QByteArray bytes = file.readAll();
+  const QByteArray bytes = file.read(LargestMidiFile);
   return parseMidiSong(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                  static_cast<std::size_t>(bytes.size())));
 }
@@ -68,14 +70,23 @@ void MediaPlayer::open() {
   open_ = false;
   openedPath_.clear();
 
+  // Only a regular file is read: a pipe under a media file's name would
+  // keep the program waiting for a writer.
+  if (!QFileInfo(path).isFile()) return;
+
   bool loaded = false;
-  if (isMidiFile(path)) {
-    if (auto song = readMidiFile(path)) {
-      engine_->prepareSynth();
-      loaded = mixer.loadSong(track_, std::move(*song));
+  try {
+    if (isMidiFile(path)) {
+      if (auto song = readMidiFile(path)) {
+        engine_->prepareSynth();
+        loaded = mixer.loadSong(track_, std::move(*song));
+      }
+    } else if (auto clip = loadSoundClip(path.toStdString(), Mixer::SampleRate)) {
+      loaded = mixer.loadClip(track_, std::move(*clip));
     }
-  } else if (auto clip = loadSoundClip(path.toStdString(), Mixer::SampleRate)) {
-    loaded = mixer.loadClip(track_, std::move(*clip));
+  } catch (const std::bad_alloc&) {
+    // A file too big for the memory left is silent, like a missing one.
+    loaded = false;
   }
   if (loaded) {
     open_ = true;

@@ -6,9 +6,6 @@ namespace zembrolle {
 
 namespace {
 
-// Synthesizer events take effect at this granularity (1.5 ms), which is
-// also the synthesizer's own block size.
-constexpr int BlockFrames = 64;
 constexpr float ClipGain = 0.8f;
 
 std::int64_t framesFromMicros(std::int64_t micros) {
@@ -155,6 +152,12 @@ std::int64_t Mixer::length(TrackId id) const {
   return track ? track->length : 0;
 }
 
+std::size_t Mixer::messagesPlayed(TrackId id) const {
+  std::lock_guard lock(mutex_);
+  const Track* track = find(id);
+  return track ? track->nextMessage : 0;
+}
+
 bool Mixer::anyPlaying() const {
   std::lock_guard lock(mutex_);
   return std::any_of(tracks_.begin(), tracks_.end(), [](const auto& entry) { return entry.second.playing; });
@@ -203,7 +206,8 @@ void Mixer::render(float* interleavedStereo, int frames) {
 
 void Mixer::advanceSong(Track& track, Song& song, int frames) {
   const std::int64_t blockEnd = track.position + frames;
-  while (track.nextMessage < song.messages.size() && song.messages[track.nextMessage].frame < blockEnd) {
+  const std::size_t last = std::min(song.messages.size(), track.nextMessage + MostMessagesPerBlock);
+  while (track.nextMessage < last && song.messages[track.nextMessage].frame < blockEnd) {
     if (synth_) synth_->send(song.slot, song.messages[track.nextMessage].message);
     ++track.nextMessage;
   }

@@ -22,6 +22,13 @@ class Mixer {
  public:
   static constexpr int SampleRate = 44100;
   static constexpr int SongSlots = 4;  // songs that can be loaded at the same time
+  // Synthesizer events take effect at this granularity (1.5 ms), which is
+  // also the synthesizer's own block size.
+  static constexpr int BlockFrames = 64;
+  // A song hands at most this many messages to the synthesizer per block:
+  // a file with a million notes at one instant then falls behind its time
+  // instead of holding up the sound device and the mixer's lock.
+  static constexpr int MostMessagesPerBlock = 16;
 
   using TrackId = int;
   // Called when a playing track reaches its end, with the session given to
@@ -55,6 +62,9 @@ class Mixer {
   bool isPlaying(TrackId id) const;
   std::int64_t position(TrackId id) const;  // frames from the start
   std::int64_t length(TrackId id) const;    // frames
+  // How many of a song's messages have gone to the synthesizer since its
+  // start (counted without a synthesizer too).
+  std::size_t messagesPlayed(TrackId id) const;
 
   bool anyPlaying() const;
   // Something is playing or a note is still ringing out.

@@ -45,6 +45,10 @@ Bytes randomBytes(std::size_t count, std::uint32_t seed) {
   return bytes;
 }
 
+QString regressionPath(const char* reader, const char* file) {
+  return QDir(QString::fromUtf8(ZEMBROLLE_FUZZ_REGRESSIONS)).filePath(QString::fromUtf8(reader) + u'/' + QString::fromUtf8(file));
+}
+
 QString MediaFolder::write(const QString& name, const Bytes& bytes) {
   QFile file(path(name));
   file.open(QIODevice::WriteOnly | QIODevice::Truncate);

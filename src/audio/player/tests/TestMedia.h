@@ -24,6 +24,9 @@ Bytes clipBytes(double seconds, int sampleRate = 22050, int channels = 1);
 // Bytes that are no media file of any kind.
 Bytes randomBytes(std::size_t count, std::uint32_t seed);
 
+// A crafted file kept in the tree as a regression case for `reader`.
+QString regressionPath(const char* reader, const char* file);
+
 // A temporary folder to put such files in.
 class MediaFolder {
  public:

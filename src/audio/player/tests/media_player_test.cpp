@@ -5,11 +5,16 @@
 // The tests run on SDL's silent output, which keeps real time.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <chrono>
 #include <thread>
+#include <vector>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include "TestMedia.h"
 #include "audio/player/AudioEngine.h"
@@ -122,9 +127,17 @@ TEST(MediaPlayerBroken, MissingOrDamagedFilesStaySilent) {
     return bytes;
   }());
   folder.write("empty.wav", {});
+  // A crafted sound file under a MIDI name: it goes to the sound loader.
+  QFile::copy(test::regressionPath("sound_clip", "aifc-four-billion-frames.aifc"), folder.path("crafted.mid"));
+  std::vector<const char*> names = {"random.mid", "random.wav", "cut.mid", "empty.wav", "missing.mid", "crafted.mid"};
+#ifdef Q_OS_UNIX
+  // A pipe would keep the program waiting for a writer.
+  ASSERT_EQ(::mkfifo(folder.path("pipe.mid").toLocal8Bit().constData(), 0600), 0);
+  names.push_back("pipe.mid");
+#endif
   const QString good = folder.write("good.wav", test::clipBytes(0.2));
 
-  for (const char* name : {"random.mid", "random.wav", "cut.mid", "empty.wav", "missing.mid"}) {
+  for (const char* name : names) {
     SCOPED_TRACE(name);
     MediaPlayer broken(folder.path(name));
     MediaPlayer other(good);

@@ -233,6 +233,51 @@ TEST_F(MixerFixture, TwoSongsKeepToTheirOwnChannels) {
   EXPECT_EQ(energy(buffer), 0.0);
 }
 
+// A song hands its messages on in time, but never more than a set number
+// per block: a file with a million note-ons at one instant costs each sound
+// callback a bounded amount of work, and the song still ends on time.
+TEST_F(MixerFixture, DenseSongIsHandedOnAFewMessagesPerCallback) {
+  if (findSoundFont()) installSynthOrSkip();
+  constexpr int Callback = 4096;
+  constexpr std::size_t MostPerCallback = Callback / Mixer::BlockFrames * Mixer::MostMessagesPerBlock;
+  MidiSong dense;
+  dense.lengthMicros = 200'000;  // 8820 frames: the end comes in the third callback
+  for (int i = 0; i < 1'000'000; ++i) {
+    dense.messages.push_back({0, 0x90, static_cast<std::uint8_t>(24 + i % 96), 100});
+  }
+  const auto id = addTrack();
+  ASSERT_TRUE(mixer.loadSong(id, std::move(dense)));
+  mixer.play(id, 4);
+
+  std::size_t played = 0;
+  for (int callback = 0; callback < 3; ++callback) {
+    render(Callback);
+    const std::size_t now = mixer.messagesPlayed(id);
+    EXPECT_GT(now, played) << "the song goes on in every callback";
+    EXPECT_LE(now - played, MostPerCallback);
+    played = now;
+  }
+  EXPECT_EQ(ends, std::vector<std::uint64_t>{4}) << "a song late on its messages still ends at its length";
+  mixer.rewind(id);
+  EXPECT_EQ(mixer.messagesPlayed(id), 0u);
+}
+
+// An ordinary song, bursts of chords included, loses none of its messages.
+TEST_F(MixerFixture, OrdinarySongHandsOnEveryMessage) {
+  MidiSong song = test::song(0.5);
+  for (int i = 0; i < 3 * Mixer::MostMessagesPerBlock; ++i) {  // a burst at one instant
+    song.messages.push_back({100'000, 0xB0, 7, 100});
+  }
+  std::stable_sort(song.messages.begin(), song.messages.end(),
+                   [](const MidiMessage& a, const MidiMessage& b) { return a.micros < b.micros; });
+  const std::size_t count = song.messages.size();
+  const auto id = addTrack();
+  ASSERT_TRUE(mixer.loadSong(id, std::move(song)));
+  mixer.play(id, 1);
+  while (ends.empty()) render();
+  EXPECT_EQ(mixer.messagesPlayed(id), count);
+}
+
 TEST_F(MixerFixture, SongEndsWithItsLastEventWhileItsNotesRingOn) {
   installSynthOrSkip();
   const auto id = addTrack();
