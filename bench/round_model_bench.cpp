@@ -40,9 +40,10 @@ void prepare(GameState& state, int level, const QString& description) {
 }
 
 // Plays one round to its end; returns the frames it took.
-long playRound(Round& round, GameState& state, const Pupil& pupil, double& now) {
+long playRound(Round& round, const Pupil& pupil, double& now) {
   round.activate(now);
   long frames = 0;
+  const RoundVariables& v = round.variables();
   int typedItem = 0;
   double fallStart = 0;
   while (round.running()) {
@@ -50,12 +51,12 @@ long playRound(Round& round, GameState& state, const Pupil& pupil, double& now) 
     round.advance(now);
     ++frames;
     if (!pupil.types || !round.falling()) continue;
-    if (typedItem != state.Indice) {
-      typedItem = state.Indice;
+    if (typedItem != v.Indice) {
+      typedItem = v.Indice;
       fallStart = now;
-    } else if (now - fallStart >= pupil.typingDelay && state.PosCarattere >= 1) {
-      const QString& item = state.Elementi[static_cast<std::size_t>(state.Indice)];
-      if (state.PosCarattere <= item.size()) round.keyPressed(item[state.PosCarattere - 1]);
+    } else if (now - fallStart >= pupil.typingDelay && v.PosCarattere >= 1) {
+      const QString& item = v.Elementi[static_cast<std::size_t>(v.Indice)];
+      if (v.PosCarattere <= item.size()) round.keyPressed(item[v.PosCarattere - 1]);
     }
   }
   return frames;
@@ -74,7 +75,7 @@ void runRounds(benchmark::State& bench, int level, const QString& description, P
   long frames = 0;
   for (auto _ : bench) {
     state.TempoTrascorso = 0;
-    frames += playRound(round, state, pupil, now);
+    frames += playRound(round, pupil, now);
   }
   bench.counters["rounds/s"] = benchmark::Counter(static_cast<double>(bench.iterations()),
                                                   benchmark::Counter::kIsRate);

@@ -81,7 +81,7 @@ TEST_F(GameWindowTest, ClosingTheWindowAbandonsTheRound) {
   QTRY_VERIFY_WITH_TIMEOUT(window.round().falling(), 3000);
   QSignalSpy over(&window, &GameWindow::roundOver);
   window.close();
-  EXPECT_TRUE(state.Abbandono);
+  EXPECT_TRUE(window.round().variables().Abbandono);
   QTRY_COMPARE_WITH_TIMEOUT(over.size(), 1, 3000);
   EXPECT_EQ(endOfRounds, 1);
 }

@@ -15,27 +15,30 @@ TEST_F(RoundTest, UntouchedRoundLandsEveryItemHalvingTheSpeedDownToTheFloor) {
     EXPECT_DOUBLE_EQ(passo, expected);
     expected = std::max(expected / 2.0, Round::MinimumPasso);
   }
-  EXPECT_DOUBLE_EQ(state.Passo, Round::MinimumPasso);
+  EXPECT_DOUBLE_EQ(vars().Passo, Round::MinimumPasso);
   EXPECT_EQ(window.count(Player::MciEsplosione, PlayerCommand::Play), 40);
   EXPECT_EQ(window.endOfRounds, 1);
   EXPECT_EQ(window.finishes, 1);
   EXPECT_EQ(window.hides, 1);
   EXPECT_EQ(state.NumElemento, 40);
-  EXPECT_EQ(state.Indice, 41);
-  EXPECT_EQ(state.Cadendo, 0);
+  EXPECT_EQ(vars().Indice, 41);
+  EXPECT_EQ(vars().Cadendo, 0);
   EXPECT_EQ(state.Punti, 0);
   EXPECT_EQ(state.Errori, 0);
 }
 
 TEST_F(RoundTest, ActivationResetsCountersAndStopsTheMusicBeforeOpeningTheEffects) {
+  startWithItems({});
+  round.keyPressed(QChar(27));  // a round abandoned before this one
+  runToEnd();
+  window.commands.clear();
   state.Errori = 5;
   state.Punti = 77;
-  state.Abbandono = true;
   round.activate(now);
   EXPECT_EQ(state.Errori, 0);
   EXPECT_EQ(state.Punti, 0);
-  EXPECT_FALSE(state.Abbandono);
-  EXPECT_EQ(state.ColoreCorrente, palette::colour(palette::LightRed));
+  EXPECT_FALSE(vars().Abbandono);
+  EXPECT_EQ(vars().ColoreCorrente, palette::colour(palette::LightRed));
   const std::vector<std::pair<Player, PlayerCommand>> opening{
       {Player::Mci33, PlayerCommand::Stop},
       {Player::MciEsplosione, PlayerCommand::Open},
@@ -57,18 +60,18 @@ TEST_F(RoundTest, HeaderNamesPupilAndTheDialogsLevelText) {
 
 TEST_F(RoundTest, ItemLinesPutItemNAtColumnN) {
   startWithItems({});
-  EXPECT_EQ(state.LunElemento, 3);
-  EXPECT_EQ(state.Messaggio.size(), 43);
-  EXPECT_EQ(state.Messaggio.mid(0, 3), state.Elementi[1]);
+  EXPECT_EQ(vars().LunElemento, 3);
+  EXPECT_EQ(vars().Messaggio.size(), 43);
+  EXPECT_EQ(vars().Messaggio.mid(0, 3), vars().Elementi[1]);
   // Complete items by typing them until the last one falls.
   for (int i = 1; i < 40; ++i) {
-    type(state.Elementi[i]);
+    type(vars().Elementi[i]);
     runUntil(now + Frame);
   }
-  EXPECT_EQ(state.Indice, 40);
-  EXPECT_EQ(state.Messaggio.size(), 43);
-  EXPECT_EQ(state.Messaggio.mid(39, 3), state.Elementi[40]);
-  EXPECT_EQ(state.Messaggio.right(1), " ");
+  EXPECT_EQ(vars().Indice, 40);
+  EXPECT_EQ(vars().Messaggio.size(), 43);
+  EXPECT_EQ(vars().Messaggio.mid(39, 3), vars().Elementi[40]);
+  EXPECT_EQ(vars().Messaggio.right(1), " ");
 }
 
 TEST_F(RoundTest, EscapeDuringAFallHidesAtOnceAndEndsAtTheNextItemBoundary) {
@@ -77,7 +80,7 @@ TEST_F(RoundTest, EscapeDuringAFallHidesAtOnceAndEndsAtTheNextItemBoundary) {
   round.keyPressed(QChar(27));
   EXPECT_EQ(window.hides, 1);
   EXPECT_EQ(state.Errori, 1);
-  EXPECT_TRUE(state.Abbandono);
+  EXPECT_TRUE(vars().Abbandono);
   EXPECT_EQ(window.commands.back(), std::make_pair(Player::MciDiscesa, PlayerCommand::Stop));
   EXPECT_EQ(window.endOfRounds, 0);
   round.keyPressed(u'A');  // the window is hidden: no key reaches the round
@@ -109,7 +112,7 @@ TEST_F(RoundTest, KeysDuringTheFirstOpeningAreNotHandled) {
   type("ABC");
   round.keyPressed(QChar(27));
   EXPECT_EQ(state.Errori, 0);
-  EXPECT_FALSE(state.Abbandono);
+  EXPECT_FALSE(vars().Abbandono);
   EXPECT_FALSE(round.surfaceEnabled());
 }
 
@@ -128,7 +131,7 @@ TEST_F(RoundTest, EscapeDuringALaterOpeningEndsWithoutItemsOrRecord) {
   EXPECT_EQ(window.endOfRounds, 1);  // not called again
   EXPECT_EQ(window.finishes, 2);
   EXPECT_EQ(window.count(Player::MciDiscesa, PlayerCommand::Play), 0);
-  EXPECT_EQ(state.Cadendo, 0);
+  EXPECT_EQ(vars().Cadendo, 0);
 }
 
 TEST_F(RoundTest, LoadPassPreparesTheRoundButNothingFallsNorIsRecorded) {
@@ -137,15 +140,15 @@ TEST_F(RoundTest, LoadPassPreparesTheRoundButNothingFallsNorIsRecorded) {
   EXPECT_FALSE(round.running());
   EXPECT_FALSE(round.surfaceEnabled());
   EXPECT_EQ(window.header.size(), 142);
-  EXPECT_DOUBLE_EQ(state.Passo, 0.45);
+  EXPECT_DOUBLE_EQ(vars().Passo, 0.45);
   EXPECT_EQ(window.endOfRounds + window.finishes + window.hides, 0);
-  EXPECT_TRUE(state.Elementi[1].isEmpty());
+  EXPECT_TRUE(vars().Elementi[1].isEmpty());
 }
 
 TEST_F(RoundTest, SpeedWithoutCalibrationIsHalf) {
   state.Velocita = 0;
   round.loadPass();
-  EXPECT_DOUBLE_EQ(state.Passo, 0.5);
+  EXPECT_DOUBLE_EQ(vars().Passo, 0.5);
 }
 
 TEST_F(RoundTest, NoLevelShowsTheMessageAndPlaysNothing) {
@@ -162,10 +165,10 @@ TEST_F(RoundTest, NoLevelShowsTheMessageAndPlaysNothing) {
 TEST_F(RoundTest, TheSameSeedGivesTheSameItems) {
   round.activate(now);
   runToDeadline();
-  const auto first = state.Elementi;
+  const auto first = vars().Elementi;
   round.keyPressed(QChar(27));
   runToEnd();
   round.activate(now);
   runToDeadline();
-  EXPECT_EQ(state.Elementi, first);
+  EXPECT_EQ(vars().Elementi, first);
 }

@@ -47,7 +47,7 @@ TEST_F(RoundTest, ItemStartsAtTheTopAndLandsWhenItReachesTheFloor) {
   const double landedAfter = now - fallStart;
   EXPECT_GE(9.81 * 0.45 * landedAfter * landedAfter, floorY);
   EXPECT_LT(9.81 * 0.45 * (landedAfter - Frame) * (landedAfter - Frame), floorY);
-  EXPECT_EQ(state.Cadendo, 0);
+  EXPECT_EQ(vars().Cadendo, 0);
   // The explosion's first drawing: the whole item on the floor at its column, white.
   ASSERT_FALSE(round.drawing().empty());
   const TextDraw& blast = round.drawing().back();
@@ -77,10 +77,10 @@ TEST_F(RoundTest, ExplosionFlashesThroughThePaletteTwiceThenPauses) {
 }
 
 TEST_F(RoundTest, SpeedHalvingStopsAtItsFloor) {
+  state.Velocita = 0.5;  // Passo 0.05
   startWithItems({});
-  state.Passo = 0.05;
   while (window.count(Player::MciEsplosione, PlayerCommand::Stop) == 0) runUntil(now + Frame);
-  EXPECT_DOUBLE_EQ(state.Passo, Round::MinimumPasso);
+  EXPECT_DOUBLE_EQ(vars().Passo, Round::MinimumPasso);
 }
 
 TEST_F(RoundTest, FallingTuneRestartsForEveryItemAndStopsOnLanding) {
@@ -99,7 +99,7 @@ TEST_F(RoundTest, FallingTuneRestartsForEveryItemAndStopsOnLanding) {
 TEST_F(RoundTest, StatusItemNumberFollowsTheFallingItem) {
   startWithItems({});
   EXPECT_EQ(state.NumElemento, 1);
-  type(state.Elementi[1]);
+  type(vars().Elementi[1]);
   runUntil(now + Frame);
   EXPECT_EQ(state.NumElemento, 2);
 }

@@ -15,7 +15,7 @@
 namespace zembrolle::testing {
 
 struct RecordingWindow : RoundListener, PlayerCommands {
-  GameState* state = nullptr;
+  const Round* round = nullptr;
   QString dialogText = QStringLiteral("Liv.5 - 3 LETTERE MAIUSCOLE");
   QString header;
   int hides = 0, noLevelMessages = 0, endOfRounds = 0, finishes = 0;
@@ -30,7 +30,7 @@ struct RecordingWindow : RoundListener, PlayerCommands {
   void roundFinished() override { ++finishes; }
   void send(Player p, PlayerCommand c) override {
     commands.emplace_back(p, c);
-    if (p == Player::MciDiscesa && c == PlayerCommand::Play) passoAtItemStart.push_back(state->Passo);
+    if (p == Player::MciDiscesa && c == PlayerCommand::Play) passoAtItemStart.push_back(round->variables().Passo);
   }
   int count(Player p, PlayerCommand c) const {
     int n = 0;
@@ -44,7 +44,7 @@ class RoundTest : public ::testing::Test {
   static constexpr double Frame = 1.0 / 60.0;
 
   RoundTest() {
-    window.state = &state;
+    window.round = &round;
     state.Velocita = 4.5;  // Passo 0.45
     state.Livello = 5;
     state.NomeAlunno = QStringLiteral("Rossi Mario");
@@ -76,19 +76,31 @@ class RoundTest : public ::testing::Test {
   // Starts a round with its items replaced by `items` once they are built;
   // returns with the first item's first frame drawn.
   void startWithItems(const std::vector<QString>& items) {
+    replacements = items;
     round.activate(now);
     runToDeadline();  // the opening pause: items are built now
-    for (std::size_t i = 0; i < items.size() && i < 40; ++i) state.Elementi[i + 1] = items[i];
     runToDeadline();  // the pause before the first item
   }
   void type(const QString& keys) {
     for (QChar c : keys) round.keyPressed(c);
   }
 
+  const RoundVariables& vars() const { return round.variables(); }
+
   GameState state;
   UniformRandom random;
   RecordingWindow window;
-  Round round{state, random, [] { return 42u; }, window, window};
+  // Items that replace the first ones built for the next round.
+  std::vector<QString> replacements;
+  Round round{state, random, [] { return 42u; }, window, window,
+              [this](int level, int count, UniformRandom& r) {
+                auto items = Preparalettere(level, count, r);
+                if (items)
+                  for (std::size_t i = 0; i < replacements.size() && i < items->size(); ++i)
+                    (*items)[i] = replacements[i];
+                replacements.clear();
+                return items;
+              }};
   double now = 1000.0;
 };
 

@@ -109,10 +109,11 @@ void GameWindow::step() {
 void GameWindow::traceFalls() {
   // Which item falls when, for the benchmark's frame and key timings.
   if (!zbTrace().isDebugEnabled()) return;
-  const int falling = round_.falling() ? state_.Indice : 0;
+  const RoundVariables& v = round_.variables();
+  const int falling = round_.falling() ? v.Indice : 0;
   if (falling == tracedFall_) return;
   if (tracedFall_ != 0) ZB_TRACE("fall end" << tracedFall_);
-  if (falling != 0) ZB_TRACE("fall" << falling << state_.Elementi[static_cast<std::size_t>(falling)]);
+  if (falling != 0) ZB_TRACE("fall" << falling << v.Elementi[static_cast<std::size_t>(falling)]);
   tracedFall_ = falling;
 }
 
