@@ -29,7 +29,10 @@ Game::~Game() = default;
 
 GameWindow& Game::gameWindow() {
   if (!game_) {
-    GameWindow::Hooks hooks{[this] { return levels_.text1(); }, [this] { endOfRound(); }};
+    // The game window's load-time pass has always found the level dialog
+    // loaded: start-up leaves it so, with level 1 set.
+    levels_.load();
+    GameWindow::Hooks hooks{[this] { endOfRound(); }};
     game_ = std::make_unique<GameWindow>(state_, players_, std::move(hooks));
     game_->setWindowIcon(main_->windowIcon());
     connect(game_.get(), &GameWindow::roundOver, main_.get(), &MainWindow::roundOver);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "round/Surface.h"
 #include "state/Palette.h"
@@ -20,15 +21,16 @@ bool onlySpaces(const QString& text) {
 }  // namespace
 
 Round::Round(GameState& state, UniformRandom& random, std::function<std::uint32_t()> seedSource,
-             PlayerCommands& players, RoundListener& window, ItemSource items)
-    : s_(state), random_(random), seedSource_(std::move(seedSource)), items_(std::move(items)),
-      players_(players), window_(window) {}
+             ItemSource items)
+    : s_(state), random_(random), seedSource_(std::move(seedSource)), items_(std::move(items)) {}
+
+std::vector<RoundEvent> Round::takeEvents() { return std::exchange(events_, {}); }
+
+void Round::happened(RoundEvent::Kind kind, QString text) { events_.push_back({kind, std::move(text)}); }
 
 void Round::resetCounters() {
   v_.ColoreCorrente = palette::colour(palette::LightRed);
-  players_.send(Player::Mci33, PlayerCommand::Stop);
-  players_.send(Player::MciEsplosione, PlayerCommand::Open);
-  players_.send(Player::MciDiscesa, PlayerCommand::Open);
+  happened(RoundEvent::Kind::Opened);
   v_.Abbandono = false;
   s_.Errori = 0;
   s_.Avanzamento = 0;
@@ -51,7 +53,7 @@ void Round::activate(double now) {
 
 Round::DriverStart Round::prepareRound() {
   s_.EsercizioCorrente = s_.DescrLivello;
-  window_.setHeader(infoLine(s_.NomeAlunno, window_.levelDialogText()));
+  happened(RoundEvent::Kind::HeaderReady, infoLine(s_.NomeAlunno, s_.DescrLivello));
   random_.seed(seedSource_());
   v_.NumeroElementi = 40;
   fontSize_ = surface::fontSizeFor(v_.NumeroElementi);
@@ -64,7 +66,7 @@ Round::DriverStart Round::prepareRound() {
   const std::optional<std::vector<QString>> items = items_(s_.Livello, v_.NumeroElementi, random_);
   if (!items) {
     // Without items there is no round to play or to record.
-    window_.showNoLevelMessage();
+    happened(RoundEvent::Kind::NoItems);
     hide();
     return DriverStart::NoLevel;
   }
@@ -86,7 +88,7 @@ void Round::advance(double now) {
         if (v_.Abbandono) {  // Escape during the opening: nothing falls, nothing is recorded
           v_.Cadendo = 0;
           phase_ = Phase::Idle;
-          window_.roundFinished();
+          happened(RoundEvent::Kind::Finished);
           return;
         }
         v_.InGioco = true;
@@ -97,7 +99,7 @@ void Round::advance(double now) {
         }
         if (start == DriverStart::NoLevel) {
           phase_ = Phase::Idle;
-          window_.roundFinished();
+          happened(RoundEvent::Kind::Finished);
           return;
         }
         phase_ = Phase::Preparing;
@@ -113,7 +115,7 @@ void Round::advance(double now) {
         break;
       case Phase::Falling:
         if (v_.Cadendo == 0 || !v_.InGioco) {  // completed or abandoned since the last frame
-          players_.send(Player::MciDiscesa, PlayerCommand::Stop);
+          happened(RoundEvent::Kind::ItemEnded);
           nextItem(now);
           break;
         }
@@ -124,6 +126,7 @@ void Round::advance(double now) {
         if (now < deadline_) return;
         if (++explosionStep_ < ExplosionDraws) {
           explosionDraw();
+          happened(RoundEvent::Kind::ExplosionStep);
           deadline_ += ExplosionStep;
         } else {
           phase_ = Phase::ExplosionTail;
@@ -132,7 +135,7 @@ void Round::advance(double now) {
         break;
       case Phase::ExplosionTail:
         if (now < deadline_) return;
-        players_.send(Player::MciEsplosione, PlayerCommand::Stop);
+        happened(RoundEvent::Kind::ExplosionOver);
         v_.Passo -= v_.Passo / 2.0;
         if (v_.Passo < MinimumPasso) v_.Passo = MinimumPasso;
         nextItem(deadline_);
@@ -164,8 +167,7 @@ void Round::startItem(double now) {
   for (qsizetype c = 1; c <= columns; ++c)
     v_.Colori[static_cast<std::size_t>(c)] = palette::colour(palette::White);
   fallStart_ = now;
-  players_.send(Player::MciDiscesa, PlayerCommand::Prev);
-  players_.send(Player::MciDiscesa, PlayerCommand::Play);
+  happened(RoundEvent::Kind::ItemStarted);
   phase_ = Phase::Falling;
 }
 
@@ -205,9 +207,7 @@ void Round::drawFrame(double now) {
 
 void Round::land(double x, double y, double now) {
   v_.Cadendo = 0;
-  players_.send(Player::MciDiscesa, PlayerCommand::Stop);
-  players_.send(Player::MciEsplosione, PlayerCommand::Prev);
-  players_.send(Player::MciEsplosione, PlayerCommand::Play);
+  happened(RoundEvent::Kind::ItemLanded);
   explosion_ = {v_.Elementi[static_cast<std::size_t>(v_.Indice)], x, y, 0};
   explosionStep_ = 0;
   explosionDraw();
@@ -228,16 +228,16 @@ void Round::finishItemLoop() {
 }
 
 void Round::finishActivation() {
-  window_.endOfRound();
+  happened(RoundEvent::Kind::Closing);
   hide();
   phase_ = Phase::Idle;
-  window_.roundFinished();
+  happened(RoundEvent::Kind::Finished);
 }
 
 void Round::hide() {
   if (!visible_) return;
   visible_ = false;
-  window_.hideWindow();
+  happened(RoundEvent::Kind::Hidden);
 }
 
 std::optional<QChar> Round::expectedCharacter() const {
@@ -253,7 +253,7 @@ void Round::keyPressed(QChar typed) {
     v_.InGioco = false;
     v_.Cadendo = 0;
     v_.Abbandono = true;
-    players_.send(Player::MciDiscesa, PlayerCommand::Stop);
+    happened(RoundEvent::Kind::Abandoned);
     hide();
   }
   // Escape goes on like any other key: it expects nothing, so it is an error.

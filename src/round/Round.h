@@ -5,7 +5,9 @@
 // to every call, and a test passes a clock it controls.
 //
 // Waits are timed phases, never loops: `advance(now)` runs every step whose
-// time has come and draws one animation frame while an item falls.
+// time has come and draws one animation frame while an item falls. It calls
+// nobody: what happened queues up as events (RoundEvent.h), which the caller
+// takes once the call has returned.
 
 #include <QChar>
 #include <QRgb>
@@ -19,9 +21,8 @@
 
 #include "content/ItemGeneration.h"
 #include "content/UniformRandom.h"
-#include "round/RoundListener.h"
+#include "round/RoundEvent.h"
 #include "state/GameState.h"
-#include "state/Players.h"
 
 namespace zembrolle {
 
@@ -68,7 +69,7 @@ class Round {
   static constexpr double MinimumPasso = 0.029;
 
   Round(GameState& state, UniformRandom& random, std::function<std::uint32_t()> seedSource,
-        PlayerCommands& players, RoundListener& window, ItemSource items = Preparalettere);
+        ItemSource items = Preparalettere);
 
   // The pass made when the game window is first loaded, hidden: resets the
   // counters and prepares header, font and speed, but nothing falls, nothing
@@ -83,6 +84,9 @@ class Round {
 
   // A character typed on the surface (27 is Escape).
   void keyPressed(QChar typed);
+
+  // What happened since the last call, oldest first.
+  std::vector<RoundEvent> takeEvents();
 
   bool running() const { return phase_ != Phase::Idle; }
   // The view should draw a frame at every display refresh.
@@ -104,6 +108,7 @@ class Round {
   enum class Phase { Idle, Opening, Preparing, Falling, Exploding, ExplosionTail };
   enum class DriverStart { Ready, Stopped, NoLevel };
 
+  void happened(RoundEvent::Kind kind, QString text = {});
   void resetCounters();
   // The round driver up to its pause before the first item.
   DriverStart prepareRound();
@@ -123,8 +128,7 @@ class Round {
   UniformRandom& random_;
   std::function<std::uint32_t()> seedSource_;
   ItemSource items_;
-  PlayerCommands& players_;
-  RoundListener& window_;
+  std::vector<RoundEvent> events_;
 
   RoundVariables v_;
   Phase phase_ = Phase::Idle;

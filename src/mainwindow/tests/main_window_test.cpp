@@ -41,8 +41,8 @@ class MainWindowTest : public ::testing::Test {
 
   GameWindow& game() {
     if (!game_) {
-      game_ = std::make_unique<GameWindow>(state_, players_,
-                                           GameWindow::Hooks{[this] { return levels_.text1(); }, {}});
+      levels_.load();
+      game_ = std::make_unique<GameWindow>(state_, players_, GameWindow::Hooks{});
       game_->loadPass();
     }
     return *game_;

@@ -38,8 +38,7 @@ class GameWindowTest : public ::testing::Test {
   NoPlayers players;
   int endOfRounds = 0;
   GameWindow window{state, players,
-                    GameWindow::Hooks{[] { return QStringLiteral("Liv.1 - 1 LETTERA MAIUSCOLA"); },
-                                      [this] { ++endOfRounds; }}};
+                    GameWindow::Hooks{[this] { ++endOfRounds; }}};
 };
 
 }  // namespace

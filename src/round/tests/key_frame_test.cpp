@@ -24,7 +24,7 @@ TEST(KeyFrame, ACompletedItemMakesWayBeforeTheNextRefresh) {
   state.NomeAlunno = QStringLiteral("Gialli Eva");
   state.DescrLivello = QStringLiteral("Liv.1 - 1 LETTERA MAIUSCOLA");
   NoPlayers players;
-  GameWindow window(state, players, {[] { return QStringLiteral("Liv.1 - 1 LETTERA MAIUSCOLA"); }, [] {}});
+  GameWindow window(state, players, GameWindow::Hooks{});
   window.loadPass();
   state.Messaggio = QStringLiteral("START per iniziare!");
   window.startRound();

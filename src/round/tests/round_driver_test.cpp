@@ -7,7 +7,7 @@ using namespace zembrolle;
 using namespace zembrolle::testing;
 
 TEST_F(RoundTest, UntouchedRoundLandsEveryItemHalvingTheSpeedDownToTheFloor) {
-  round.activate(now);
+  activate(now);
   runToEnd();
   ASSERT_EQ(window.passoAtItemStart.size(), 40u);
   double expected = 0.45;
@@ -29,12 +29,12 @@ TEST_F(RoundTest, UntouchedRoundLandsEveryItemHalvingTheSpeedDownToTheFloor) {
 
 TEST_F(RoundTest, ActivationResetsCountersAndStopsTheMusicBeforeOpeningTheEffects) {
   startWithItems({});
-  round.keyPressed(QChar(27));  // a round abandoned before this one
+  press(QChar(27));  // a round abandoned before this one
   runToEnd();
   window.commands.clear();
   state.Errori = 5;
   state.Punti = 77;
-  round.activate(now);
+  activate(now);
   EXPECT_EQ(state.Errori, 0);
   EXPECT_EQ(state.Punti, 0);
   EXPECT_FALSE(vars().Abbandono);
@@ -47,13 +47,13 @@ TEST_F(RoundTest, ActivationResetsCountersAndStopsTheMusicBeforeOpeningTheEffect
   EXPECT_EQ(round.nextDeadline(), now + Round::OpeningPause);
 }
 
-TEST_F(RoundTest, HeaderNamesPupilAndTheDialogsLevelText) {
+TEST_F(RoundTest, HeaderNamesPupilAndTheLevelsText) {
   state.NomeAlunno = QString(60, u'N');
-  round.activate(now);
+  activate(now);
   runToDeadline();
   EXPECT_EQ(window.header.size(), 142);
   EXPECT_EQ(window.header.indexOf("Esercizio : "), 52);
-  EXPECT_TRUE(window.header.contains("Esercizio : " + window.dialogText));
+  EXPECT_TRUE(window.header.contains("Esercizio : " + state.DescrLivello));
   EXPECT_EQ(state.EsercizioCorrente, state.DescrLivello);
   EXPECT_NEAR(round.fontSize(), 0.24 * surface::ScaleWidth, 1e-9);
 }
@@ -77,13 +77,13 @@ TEST_F(RoundTest, ItemLinesPutItemNAtColumnN) {
 TEST_F(RoundTest, EscapeDuringAFallHidesAtOnceAndEndsAtTheNextItemBoundary) {
   startWithItems({});
   runUntil(now + 0.5);
-  round.keyPressed(QChar(27));
+  press(QChar(27));
   EXPECT_EQ(window.hides, 1);
   EXPECT_EQ(state.Errori, 1);
   EXPECT_TRUE(vars().Abbandono);
   EXPECT_EQ(window.commands.back(), std::make_pair(Player::MciDiscesa, PlayerCommand::Stop));
   EXPECT_EQ(window.endOfRounds, 0);
-  round.keyPressed(u'A');  // the window is hidden: no key reaches the round
+  press(u'A');  // the window is hidden: no key reaches the round
   EXPECT_EQ(state.Errori, 1);
   runUntil(now + Frame);
   EXPECT_FALSE(round.running());
@@ -97,7 +97,7 @@ TEST_F(RoundTest, EscapeDuringAFallHidesAtOnceAndEndsAtTheNextItemBoundary) {
 TEST_F(RoundTest, EscapeDuringAnExplosionLetsItFinishThenEndsTheRound) {
   startWithItems({});
   while (window.count(Player::MciEsplosione, PlayerCommand::Play) == 0) runUntil(now + Frame);
-  round.keyPressed(QChar(27));
+  press(QChar(27));
   EXPECT_EQ(window.hides, 1);
   runUntil(now + 0.5);
   EXPECT_TRUE(round.running());  // still exploding, out of sight
@@ -108,9 +108,9 @@ TEST_F(RoundTest, EscapeDuringAnExplosionLetsItFinishThenEndsTheRound) {
 }
 
 TEST_F(RoundTest, KeysDuringTheFirstOpeningAreNotHandled) {
-  round.activate(now);
+  activate(now);
   type("ABC");
-  round.keyPressed(QChar(27));
+  press(QChar(27));
   EXPECT_EQ(state.Errori, 0);
   EXPECT_FALSE(vars().Abbandono);
   EXPECT_FALSE(round.surfaceEnabled());
@@ -118,14 +118,14 @@ TEST_F(RoundTest, KeysDuringTheFirstOpeningAreNotHandled) {
 
 TEST_F(RoundTest, EscapeDuringALaterOpeningEndsWithoutItemsOrRecord) {
   startWithItems({});
-  round.keyPressed(QChar(27));
+  press(QChar(27));
   runToEnd();
   ASSERT_EQ(window.endOfRounds, 1);
   window.commands.clear();
 
-  round.activate(now);
-  round.keyPressed(u'Q');  // before the first item: nothing is expected
-  round.keyPressed(QChar(27));
+  activate(now);
+  press(u'Q');  // before the first item: nothing is expected
+  press(QChar(27));
   EXPECT_EQ(state.Errori, 2);
   runToEnd();
   EXPECT_EQ(window.endOfRounds, 1);  // not called again
@@ -136,7 +136,7 @@ TEST_F(RoundTest, EscapeDuringALaterOpeningEndsWithoutItemsOrRecord) {
 
 TEST_F(RoundTest, LoadPassPreparesTheRoundButNothingFallsNorIsRecorded) {
   state.Messaggio.clear();
-  round.loadPass();
+  loadPass();
   EXPECT_FALSE(round.running());
   EXPECT_FALSE(round.surfaceEnabled());
   EXPECT_EQ(window.header.size(), 142);
@@ -147,13 +147,13 @@ TEST_F(RoundTest, LoadPassPreparesTheRoundButNothingFallsNorIsRecorded) {
 
 TEST_F(RoundTest, SpeedWithoutCalibrationIsHalf) {
   state.Velocita = 0;
-  round.loadPass();
+  loadPass();
   EXPECT_DOUBLE_EQ(vars().Passo, 0.5);
 }
 
 TEST_F(RoundTest, NoLevelShowsTheMessageAndPlaysNothing) {
   state.Livello = 0;
-  round.activate(now);
+  activate(now);
   runToEnd();
   EXPECT_EQ(window.noLevelMessages, 1);
   EXPECT_EQ(window.hides, 1);
@@ -163,12 +163,12 @@ TEST_F(RoundTest, NoLevelShowsTheMessageAndPlaysNothing) {
 }
 
 TEST_F(RoundTest, TheSameSeedGivesTheSameItems) {
-  round.activate(now);
+  activate(now);
   runToDeadline();
   const auto first = vars().Elementi;
-  round.keyPressed(QChar(27));
+  press(QChar(27));
   runToEnd();
-  round.activate(now);
+  activate(now);
   runToDeadline();
   EXPECT_EQ(vars().Elementi, first);
 }

@@ -24,7 +24,7 @@ TEST_F(RoundTest, FallDistanceFollowsTheFreeFallLaw) {
   const struct { double t, y; } rows[] = {{1.0, 4.41}, {2.0, 17.66}};
   for (const auto& row : rows) {
     now = start + row.t;
-    round.advance(now);
+    advance(now);
     const TextDraw* d = drawAt(round.drawing(), x);
     ASSERT_NE(d, nullptr);
     EXPECT_NEAR(d->y, row.y, 0.005);
@@ -66,7 +66,7 @@ TEST_F(RoundTest, ExplosionFlashesThroughThePaletteTwiceThenPauses) {
   while (auto deadline = round.nextDeadline()) {
     now = *deadline;
     const auto drawn = round.drawing().size();
-    round.advance(now);
+    advance(now);
     if (round.drawing().size() > drawn) colours.push_back(round.drawing().back().colour);
     if (window.count(Player::MciEsplosione, PlayerCommand::Stop) > 0) break;
   }
@@ -113,7 +113,7 @@ TEST_F(RoundTest, FallingPositionAheadMatchesTheFrameDrawnThenAndEndsAtTheLandin
     const std::optional<double> y = round.fallingY(now + ahead);
     ASSERT_TRUE(y.has_value());
     now += ahead;
-    round.advance(now);
+    advance(now);
     const TextDraw* d = drawAt(round.drawing(), x);
     ASSERT_NE(d, nullptr);
     EXPECT_DOUBLE_EQ(d->y, *y);
@@ -124,10 +124,10 @@ TEST_F(RoundTest, FallingPositionAheadMatchesTheFrameDrawnThenAndEndsAtTheLandin
   double landing = now;
   while (round.fallingY(landing)) landing += 0.001;
   now = landing - 0.001;
-  round.advance(now);
+  advance(now);
   EXPECT_EQ(window.count(Player::MciEsplosione, PlayerCommand::Play), 0);
   now = landing;
-  round.advance(now);
+  advance(now);
   EXPECT_EQ(window.count(Player::MciEsplosione, PlayerCommand::Play), 1);
   EXPECT_FALSE(round.fallingY(now).has_value());  // exploding: nothing falls
 }

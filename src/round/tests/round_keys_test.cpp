@@ -39,7 +39,7 @@ TEST_F(RoundTest, MatchingIgnoresCaseAccentedLettersIncluded) {
     type(row.keys);
     EXPECT_EQ(state.Errori, 0) << row.item.toStdString();
     EXPECT_EQ(vars().Cadendo, 0) << row.item.toStdString();
-    round.keyPressed(QChar(27));
+    press(QChar(27));
     runToEnd();
   }
 }
@@ -52,7 +52,7 @@ TEST_F(RoundTest, EveryCorrectKeyMultipliesTheSpeedByTheItemLengthsShare) {
     const double before = vars().Passo;
     type(vars().Elementi[1]);
     EXPECT_NEAR(vars().Passo, before * row.perItem, 1e-12) << row.level;
-    round.keyPressed(QChar(27));
+    press(QChar(27));
     runToEnd();
   }
 }

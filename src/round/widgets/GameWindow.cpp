@@ -29,7 +29,8 @@ GameWindow::GameWindow(GameState& state, PlayerCommands& players, Hooks hooks, Q
     : QMainWindow(parent),
       state_(state),
       hooks_(std::move(hooks)),
-      round_(state, random_, timeOfDaySeed, players, *this) {
+      round_(state, random_, timeOfDaySeed),
+      outlet_(players, *this) {
   setObjectName(QStringLiteral("OUTFrm01"));
   clock_.start();
   info_ = new InfoLineLabel;
@@ -45,6 +46,7 @@ GameWindow::GameWindow(GameState& state, PlayerCommands& players, Hooks hooks, Q
 
   connect(surface_, &GameSurface::characterTyped, this, [this](QChar c) {
     round_.keyPressed(c);
+    deliverEvents();
     // The key's effect shows in a frame drawn at once, not at the next
     // refresh; the frames after it keep their pace from there.
     frameTimer_.start(0);
@@ -73,7 +75,15 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void GameWindow::loadPass() { round_.loadPass(); }
+void GameWindow::loadPass() {
+  round_.loadPass();
+  deliverEvents();
+}
+
+void GameWindow::deliverEvents() {
+  // Taken before delivering: a message box's nested wait may step the round again.
+  outlet_.deliver(round_.takeEvents());
+}
 
 void GameWindow::startRound() {
   setWindowModality(Qt::ApplicationModal);
@@ -86,6 +96,7 @@ void GameWindow::startRound() {
   const qreal refresh = screen() ? screen()->refreshRate() : 0.0;
   framePeriod_ = refresh > 1 ? 1.0 / refresh : 1.0 / 60.0;
   round_.activate(now());
+  deliverEvents();
   ZB_TRACE("round start refresh" << refresh);
   schedule();
 }
@@ -100,6 +111,7 @@ void GameWindow::fitStatusPanels(double windowWidthTwips) {
 void GameWindow::step() {
   lastFrameAt_ = now();
   round_.advance(lastFrameAt_);
+  deliverEvents();
   traceFalls();
   surface_->drawingChanged();  // paints now if a pixel changed
   ZB_TRACE("frame");
@@ -175,8 +187,6 @@ void GameWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
 }
 
-QString GameWindow::levelDialogText() { return hooks_.levelDialogText ? hooks_.levelDialogText() : QString(); }
-
 void GameWindow::setHeader(const QString& line) { info_->setLine(line); }
 
 void GameWindow::hideWindow() { hide(); }
@@ -204,6 +214,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   if (round_.running()) {
     round_.keyPressed(QChar(27));
+    deliverEvents();
     schedule();
   }
 }

@@ -13,6 +13,7 @@
 #include "content/UniformRandom.h"
 #include "round/Round.h"
 #include "round/RoundListener.h"
+#include "round/RoundOutlet.h"
 #include "round/widgets/LocalClock.h"
 
 namespace zembrolle {
@@ -25,8 +26,7 @@ class GameWindow : public QMainWindow, private RoundListener {
   Q_OBJECT
  public:
   struct Hooks {
-    std::function<QString()> levelDialogText;  // the level dialog's text box
-    std::function<void()> endOfRound;          // summary and results logs
+    std::function<void()> endOfRound;  // summary and results logs
   };
   GameWindow(GameState& state, PlayerCommands& players, Hooks hooks, QWidget* parent = nullptr);
 
@@ -56,7 +56,6 @@ class GameWindow : public QMainWindow, private RoundListener {
 
  private:
   // RoundListener
-  QString levelDialogText() override;
   void setHeader(const QString& line) override;
   void hideWindow() override;
   void showNoLevelMessage() override;
@@ -64,6 +63,8 @@ class GameWindow : public QMainWindow, private RoundListener {
   void roundFinished() override;
 
   double now() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e9; }
+  // Hands what the round reported in its last call to the outlet.
+  void deliverEvents();
   void step();
   void traceFalls();
   void schedule();
@@ -76,6 +77,7 @@ class GameWindow : public QMainWindow, private RoundListener {
   Hooks hooks_;
   UniformRandom random_;
   Round round_;
+  RoundOutlet outlet_;
   QElapsedTimer clock_;
   QTimer frameTimer_;
   QTimer Timer1_;
