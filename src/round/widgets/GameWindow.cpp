@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <QTime>
@@ -16,6 +15,7 @@
 #include "state/widgets/BevelledArea.h"
 #include "state/widgets/InfoLineLabel.h"
 #include "state/widgets/Twips.h"
+#include "state/widgets/WaitForMessage.h"
 
 namespace zembrolle {
 
@@ -192,10 +192,8 @@ void GameWindow::setHeader(const QString& line) { info_->setLine(line); }
 void GameWindow::hideWindow() { hide(); }
 
 void GameWindow::showNoLevelMessage() {
-  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(),
-                  QStringLiteral("Seleziona il gioco"), QMessageBox::Ok, this);
-  ZB_TRACE("message" << box.text());
-  box.exec();
+  waitForMessage(this, QMessageBox::NoIcon, QCoreApplication::applicationName(),
+                 QStringLiteral("Seleziona il gioco"));
 }
 
 void GameWindow::endOfRound() {
