@@ -8,7 +8,6 @@
 
 #include <cmath>
 
-#include "round/FramePlan.h"
 #include "round/widgets/GameSurface.h"
 #include "round/widgets/PanelBar.h"
 #include "state/Trace.h"
@@ -30,7 +29,8 @@ GameWindow::GameWindow(GameState& state, PlayerCommands& players, Hooks hooks, Q
       state_(state),
       hooks_(std::move(hooks)),
       round_(state, random_, timeOfDaySeed),
-      outlet_(players, *this) {
+      outlet_(players, *this),
+      frames_([this] { return now(); }) {
   setObjectName(QStringLiteral("OUTFrm01"));
   clock_.start();
   info_ = new InfoLineLabel;
@@ -94,7 +94,7 @@ void GameWindow::startRound() {
   // Frames follow the refresh of the screen the window is on (60 Hz when
   // the screen does not say).
   const qreal refresh = screen() ? screen()->refreshRate() : 0.0;
-  framePeriod_ = refresh > 1 ? 1.0 / refresh : 1.0 / 60.0;
+  frames_.setRefreshRate(refresh);
   round_.activate(now());
   deliverEvents();
   ZB_TRACE("round start refresh" << refresh);
@@ -109,8 +109,7 @@ void GameWindow::fitStatusPanels(double windowWidthTwips) {
 }
 
 void GameWindow::step() {
-  lastFrameAt_ = now();
-  round_.advance(lastFrameAt_);
+  round_.advance(frames_.stepTime());
   deliverEvents();
   traceFalls();
   surface_->drawingChanged();  // paints now if a pixel changed
@@ -130,42 +129,18 @@ void GameWindow::traceFalls() {
 }
 
 void GameWindow::schedule() {
-  if (round_.falling()) {
-    if (frameTimer_.isActive()) return;
-    // Frames are due on a grid one refresh apart, laid from the fall's first
-    // frame: a late frame does not delay the ones after it, and a frame drawn
-    // at once for a key leaves the grid where it was.
-    const double t = now();
-    if (!nextFrame_) nextFrame_ = t;
-    if (*nextFrame_ - t < framePeriod_ / 2)
-      *nextFrame_ += framePeriod_ * std::ceil((t - *nextFrame_) / framePeriod_ + 0.5);
-    // The grid stays where it is: a key may speed the item up before then.
-    const double due = *nextFrame_ + framePeriod_ * unchangedFrames();
-    frameTimer_.start(static_cast<int>(std::ceil((due - t) * 1000.0)));
-    return;
+  const FrameScheduler::Wake wake =
+      frames_.next(round_, frameTimer_.isActive(), [this](double y) { return surface_->pixelRow(y); });
+  switch (wake.kind) {
+    case FrameScheduler::Wake::Kind::Keep:
+      break;
+    case FrameScheduler::Wake::Kind::In:
+      frameTimer_.start(wake.millis);
+      break;
+    case FrameScheduler::Wake::Kind::Never:
+      frameTimer_.stop();
+      break;
   }
-  nextFrame_.reset();
-  if (const auto deadline = round_.nextDeadline()) {
-    const double wait = std::max(0.0, *deadline - now());
-    frameTimer_.start(static_cast<int>(std::ceil(wait * 1000.0)));
-  } else {
-    frameTimer_.stop();
-  }
-}
-
-int GameWindow::unchangedFrames() const {
-  // Up to half a second of frames: a key draws a frame at once anyway.
-  constexpr int MostFramesPassed = 30;
-  const RowAt rowAt = [this](double at) -> std::optional<long> {
-    const std::optional<double> y = round_.fallingY(at);
-    if (!y) return std::nullopt;
-    return surface_->pixelRow(*y);
-  };
-  const std::optional<long> drawn = rowAt(lastFrameAt_);
-  if (!drawn) return 0;
-  const int passed = framesUnchanged(rowAt, *drawn, *nextFrame_, framePeriod_, MostFramesPassed);
-  if (passed > 0) ZB_TRACE("frames unchanged" << passed);
-  return passed;
 }
 
 void GameWindow::tick() {

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "content/UniformRandom.h"
+#include "round/FrameScheduler.h"
 #include "round/Round.h"
 #include "round/RoundListener.h"
 #include "round/RoundOutlet.h"
@@ -68,8 +69,6 @@ class GameWindow : public QMainWindow, private RoundListener {
   void step();
   void traceFalls();
   void schedule();
-  // How many frames from the next one due would not move the falling item.
-  int unchangedFrames() const;
   void tick();
   void showStatus();
 
@@ -78,6 +77,7 @@ class GameWindow : public QMainWindow, private RoundListener {
   UniformRandom random_;
   Round round_;
   RoundOutlet outlet_;
+  FrameScheduler frames_;
   QElapsedTimer clock_;
   QTimer frameTimer_;
   QTimer Timer1_;
@@ -85,9 +85,6 @@ class GameWindow : public QMainWindow, private RoundListener {
   GameSurface* surface_;
   PanelBar* panels_;
   InfoLineLabel* info_;
-  double framePeriod_ = 1.0 / 60.0;    // seconds between frames: the screen's refresh
-  std::optional<double> nextFrame_;    // when the next frame is due, while an item falls
-  double lastFrameAt_ = 0;             // the time the last frame was drawn for
   int tracedFall_ = 0;  // the item last traced as falling, 0 for none
 };
 
