@@ -7,6 +7,7 @@
 
 #include "content/UniformRandom.h"
 #include "round/Round.h"
+#include "round/RoundOutlet.h"
 
 namespace zembrolle {
 namespace {
@@ -14,8 +15,6 @@ namespace {
 constexpr double Frame = 1.0 / 60.0;
 
 struct SilentWindow : RoundListener, PlayerCommands {
-  QString description;
-  QString levelDialogText() override { return description; }
   void setHeader(const QString&) override {}
   void hideWindow() override {}
   void showNoLevelMessage() override {}
@@ -40,22 +39,28 @@ void prepare(GameState& state, int level, const QString& description) {
 }
 
 // Plays one round to its end; returns the frames it took.
-long playRound(Round& round, GameState& state, const Pupil& pupil, double& now) {
+long playRound(Round& round, RoundOutlet& outlet, const Pupil& pupil, double& now) {
   round.activate(now);
+  outlet.deliver(round.takeEvents());
   long frames = 0;
+  const RoundVariables& v = round.variables();
   int typedItem = 0;
   double fallStart = 0;
   while (round.running()) {
     now += Frame;
     round.advance(now);
+    outlet.deliver(round.takeEvents());
     ++frames;
     if (!pupil.types || !round.falling()) continue;
-    if (typedItem != state.Indice) {
-      typedItem = state.Indice;
+    if (typedItem != v.Indice) {
+      typedItem = v.Indice;
       fallStart = now;
-    } else if (now - fallStart >= pupil.typingDelay && state.PosCarattere >= 1) {
-      const QString& item = state.Elementi[static_cast<std::size_t>(state.Indice)];
-      if (state.PosCarattere <= item.size()) round.keyPressed(item[state.PosCarattere - 1]);
+    } else if (now - fallStart >= pupil.typingDelay && v.PosCarattere >= 1) {
+      const QString& item = v.Elementi[static_cast<std::size_t>(v.Indice)];
+      if (v.PosCarattere <= item.size()) {
+        round.keyPressed(item[v.PosCarattere - 1]);
+        outlet.deliver(round.takeEvents());
+      }
     }
   }
   return frames;
@@ -66,15 +71,16 @@ void runRounds(benchmark::State& bench, int level, const QString& description, P
   prepare(state, level, description);
   UniformRandom random;
   SilentWindow window;
-  window.description = description;
   std::uint32_t seed = 1;
-  Round round(state, random, [&seed] { return seed++; }, window, window);
+  Round round(state, random, [&seed] { return seed++; });
+  RoundOutlet outlet(window, window);
   round.loadPass();
+  outlet.deliver(round.takeEvents());
   double now = 1000.0;
   long frames = 0;
   for (auto _ : bench) {
     state.TempoTrascorso = 0;
-    frames += playRound(round, state, pupil, now);
+    frames += playRound(round, outlet, pupil, now);
   }
   bench.counters["rounds/s"] = benchmark::Counter(static_cast<double>(bench.iterations()),
                                                   benchmark::Counter::kIsRate);

@@ -4,6 +4,7 @@
 
 #include "app/AfterFirstPaint.h"
 #include "audio/volume/SystemMixer.h"
+#include "content/Levels.h"
 #include "mainwindow/widgets/CitySurface.h"
 #include "results/Chiusura.h"
 #include "results/FileResultsLog.h"
@@ -13,13 +14,11 @@ namespace zembrolle {
 
 Game::Game()
     : volume_(makeSystemMixer()), log_(std::make_unique<FileResultsLog>()), levels_(state_) {
-  MainWindow::Parts parts{state_,
-                          players_,
-                          levels_,
-                          [this]() -> GameWindow& { return gameWindow(); },
-                          [this] { return volume_.InizializzaVolume(); },
-                          [this](std::int16_t position) { volume_.Knob2_PositionChanged(position); }};
-  main_ = std::make_unique<MainWindow>(std::move(parts));
+  main_ = std::make_unique<MainWindow>(levelMenuCaptions());
+  flow_ = std::make_unique<GameFlow>(GameFlow::Parts{
+      state_, players_, levels_, *main_, [this]() -> GameWindow& { return gameWindow(); },
+      [this] { return volume_.InizializzaVolume(); },
+      [this](std::int16_t position) { volume_.Knob2_PositionChanged(position); }});
   connect(main_.get(), &MainWindow::quitRequested, qApp, &QCoreApplication::quit);
   connect(&levels_, &LevelDialogHost::infoLineChanged, this, [this](const QString& line) {
     main_->setInfoLine(line);
@@ -31,10 +30,13 @@ Game::~Game() = default;
 
 GameWindow& Game::gameWindow() {
   if (!game_) {
-    GameWindow::Hooks hooks{[this] { return levels_.text1(); }, [this] { endOfRound(); }};
+    // The game window's load-time pass has always found the level dialog
+    // loaded: start-up leaves it so, with level 1 set.
+    levels_.load();
+    GameWindow::Hooks hooks{[this] { endOfRound(); }};
     game_ = std::make_unique<GameWindow>(state_, players_, std::move(hooks));
     game_->setWindowIcon(main_->windowIcon());
-    connect(game_.get(), &GameWindow::roundOver, main_.get(), &MainWindow::roundOver);
+    connect(game_.get(), &GameWindow::roundOver, flow_.get(), &GameFlow::roundOver);
     game_->loadPass();
   }
   return *game_;
@@ -47,7 +49,7 @@ void Game::start() {
   // sound device) waits until the main window is on screen: the music is
   // paused at start anyway, and the pupil sees the window at once.
   players_.hold();
-  main_->Form_Load();
+  flow_->Form_Load();
   // Rounds kept on this computer reach the teacher as soon as they can.
   log_.deliverKept();
   afterFirstPaint(main_->surface(), [this] {

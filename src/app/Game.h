@@ -1,11 +1,13 @@
 #pragma once
-// The whole program put together: the shared state, the players, the master
-// volume, the results logs and the three windows, wired to one another.
+// The whole program put together: it owns the shared state, the players, the
+// master volume, the results logs, the three windows and the flow between
+// them (GameFlow), and wires them to one another.
 
 #include <QObject>
 
 #include <memory>
 
+#include "app/GameFlow.h"
 #include "audio/player/GamePlayers.h"
 #include "audio/volume/Volume.h"
 #include "content/widgets/LevelDialogHost.h"
@@ -36,6 +38,7 @@ class Game : public QObject {
   LevelDialogHost levels_;
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<GameWindow> game_;
+  std::unique_ptr<GameFlow> flow_;
 };
 
 }  // namespace zembrolle

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "content/Levels.h"
-#include "state/Palette.h"
 
 namespace zembrolle {
 
@@ -26,21 +25,22 @@ QChar lowerAsciiLetter(QChar c) {
 
 }  // namespace
 
-bool Preparalettere(GameState& state, UniformRandom& random) {
-  const bool minuscolo = state.Livello % 2 == 0;
-  const std::optional<Level> level = findLevel(state.Livello);
-  if (!level) return false;
-  const int count = std::min(state.NumeroElementi, GameState::MaxElementi);
-  for (int i = 1; i <= count; ++i) {
-    state.Colori[static_cast<std::size_t>(i)] = palette::colour(palette::White);
+std::optional<std::vector<QString>> Preparalettere(int Livello, int NumeroElementi,
+                                                   UniformRandom& random) {
+  const bool minuscolo = Livello % 2 == 0;
+  const std::optional<Level> level = findLevel(Livello);
+  if (!level) return std::nullopt;
+  std::vector<QString> items;
+  items.reserve(static_cast<std::size_t>(std::max(NumeroElementi, 0)));
+  for (int i = 1; i <= NumeroElementi; ++i) {
     QString item;
     for (int position = 0; position < level->length; ++position) {
       const QChar c = PescaCarattere(level->pools[static_cast<std::size_t>(position)], random);
       item.append(minuscolo ? lowerAsciiLetter(c) : c);
     }
-    state.Elementi[static_cast<std::size_t>(i)] = item;
+    items.push_back(item);
   }
-  return true;
+  return items;
 }
 
 }  // namespace zembrolle

@@ -2,19 +2,23 @@
 // Builds a round's items from the level's character pools.
 
 #include <QChar>
+#include <QString>
 #include <QStringView>
 
+#include <optional>
+#include <vector>
+
 #include "content/UniformRandom.h"
-#include "state/GameState.h"
 
 namespace zembrolle {
 
 // One character of `pool`, from exactly one draw of `random`.
 QChar PescaCarattere(QStringView pool, UniformRandom& random);
 
-// Fills Elementi(1..NumeroElementi) with items of the level `Livello` and sets
-// Colori(1..NumeroElementi) to white. Returns false, touching nothing, when
-// `Livello` names no level; the caller then tells the pupil "Seleziona il gioco".
-bool Preparalettere(GameState& state, UniformRandom& random);
+// The round's `NumeroElementi` items of the level `Livello`, in order.
+// Nothing, without a draw, when `Livello` names no level; the caller then
+// tells the pupil "Seleziona il gioco".
+std::optional<std::vector<QString>> Preparalettere(int Livello, int NumeroElementi,
+                                                   UniformRandom& random);
 
 }  // namespace zembrolle

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "content/ItemGeneration.h"
 #include "round/Surface.h"
 #include "state/Palette.h"
 #include "state/Text.h"
@@ -21,16 +21,17 @@ bool onlySpaces(const QString& text) {
 }  // namespace
 
 Round::Round(GameState& state, UniformRandom& random, std::function<std::uint32_t()> seedSource,
-             PlayerCommands& players, RoundListener& window)
-    : s_(state), random_(random), seedSource_(std::move(seedSource)), players_(players),
-      window_(window) {}
+             ItemSource items)
+    : s_(state), random_(random), seedSource_(std::move(seedSource)), items_(std::move(items)) {}
+
+std::vector<RoundEvent> Round::takeEvents() { return std::exchange(events_, {}); }
+
+void Round::happened(RoundEvent::Kind kind, QString text) { events_.push_back({kind, std::move(text)}); }
 
 void Round::resetCounters() {
-  s_.ColoreCorrente = palette::colour(palette::LightRed);
-  players_.send(Player::Mci33, PlayerCommand::Stop);
-  players_.send(Player::MciEsplosione, PlayerCommand::Open);
-  players_.send(Player::MciDiscesa, PlayerCommand::Open);
-  s_.Abbandono = false;
+  v_.ColoreCorrente = palette::colour(palette::LightRed);
+  happened(RoundEvent::Kind::Opened);
+  v_.Abbandono = false;
   s_.Errori = 0;
   s_.Avanzamento = 0;
   s_.Punti = 0;
@@ -38,7 +39,7 @@ void Round::resetCounters() {
 
 void Round::loadPass() {
   resetCounters();
-  s_.InGioco = true;
+  v_.InGioco = true;
   // The window is hidden, so the driver stops before any item is built.
   prepareRound();
 }
@@ -52,20 +53,27 @@ void Round::activate(double now) {
 
 Round::DriverStart Round::prepareRound() {
   s_.EsercizioCorrente = s_.DescrLivello;
-  window_.setHeader(infoLine(s_.NomeAlunno, window_.levelDialogText()));
+  happened(RoundEvent::Kind::HeaderReady, infoLine(s_.NomeAlunno, s_.DescrLivello));
   random_.seed(seedSource_());
-  s_.NumeroElementi = 40;
-  fontSize_ = surface::fontSizeFor(s_.NumeroElementi);
-  s_.Passo = s_.Velocita / 10.0;
-  if (s_.Passo == 0) s_.Passo = 0.5;
+  v_.NumeroElementi = 40;
+  fontSize_ = surface::fontSizeFor(v_.NumeroElementi);
+  v_.Passo = s_.Velocita / 10.0;
+  if (v_.Passo == 0) v_.Passo = 0.5;
+  // Not before the instructions have been shown once.
   if (onlySpaces(s_.Messaggio)) return DriverStart::Stopped;
   surfaceEnabled_ = true;
   if (!visible_) return DriverStart::Stopped;
-  if (!Preparalettere(s_, random_)) {
+  const std::optional<std::vector<QString>> items = items_(s_.Livello, v_.NumeroElementi, random_);
+  if (!items) {
     // Without items there is no round to play or to record.
-    window_.showNoLevelMessage();
+    happened(RoundEvent::Kind::NoItems);
     hide();
     return DriverStart::NoLevel;
+  }
+  const auto count = std::min<std::size_t>(items->size(), RoundVariables::MaxElementi);
+  for (std::size_t i = 1; i <= count; ++i) {
+    v_.Elementi[i] = (*items)[i - 1];
+    v_.Colori[i] = palette::colour(palette::White);
   }
   return DriverStart::Ready;
 }
@@ -77,13 +85,13 @@ void Round::advance(double now) {
         return;
       case Phase::Opening: {
         if (now < deadline_) return;
-        if (s_.Abbandono) {  // Escape during the opening: nothing falls, nothing is recorded
-          s_.Cadendo = 0;
+        if (v_.Abbandono) {  // Escape during the opening: nothing falls, nothing is recorded
+          v_.Cadendo = 0;
           phase_ = Phase::Idle;
-          window_.roundFinished();
+          happened(RoundEvent::Kind::Finished);
           return;
         }
-        s_.InGioco = true;
+        v_.InGioco = true;
         const DriverStart start = prepareRound();
         if (start == DriverStart::Stopped) {
           finishActivation();
@@ -91,7 +99,7 @@ void Round::advance(double now) {
         }
         if (start == DriverStart::NoLevel) {
           phase_ = Phase::Idle;
-          window_.roundFinished();
+          happened(RoundEvent::Kind::Finished);
           return;
         }
         phase_ = Phase::Preparing;
@@ -100,14 +108,14 @@ void Round::advance(double now) {
       }
       case Phase::Preparing:
         if (now < deadline_) return;
-        s_.LunElemento = static_cast<int>(s_.Elementi[1].size());
+        v_.LunElemento = static_cast<int>(v_.Elementi[1].size());
         itemActive_ = true;
-        s_.Indice = 1;
+        v_.Indice = 1;
         startItem(deadline_);
         break;
       case Phase::Falling:
-        if (s_.Cadendo == 0) {  // completed or abandoned since the last frame
-          players_.send(Player::MciDiscesa, PlayerCommand::Stop);
+        if (v_.Cadendo == 0 || !v_.InGioco) {  // completed or abandoned since the last frame
+          happened(RoundEvent::Kind::ItemEnded);
           nextItem(now);
           break;
         }
@@ -118,6 +126,7 @@ void Round::advance(double now) {
         if (now < deadline_) return;
         if (++explosionStep_ < ExplosionDraws) {
           explosionDraw();
+          happened(RoundEvent::Kind::ExplosionStep);
           deadline_ += ExplosionStep;
         } else {
           phase_ = Phase::ExplosionTail;
@@ -126,9 +135,9 @@ void Round::advance(double now) {
         break;
       case Phase::ExplosionTail:
         if (now < deadline_) return;
-        players_.send(Player::MciEsplosione, PlayerCommand::Stop);
-        s_.Passo -= s_.Passo / 2.0;
-        if (s_.Passo < MinimumPasso) s_.Passo = MinimumPasso;
+        happened(RoundEvent::Kind::ExplosionOver);
+        v_.Passo -= v_.Passo / 2.0;
+        if (v_.Passo < MinimumPasso) v_.Passo = MinimumPasso;
         nextItem(deadline_);
         break;
     }
@@ -136,7 +145,7 @@ void Round::advance(double now) {
 }
 
 void Round::nextItem(double now) {
-  if (++s_.Indice > s_.NumeroElementi) {
+  if (++v_.Indice > v_.NumeroElementi) {
     finishItemLoop();
     return;
   }
@@ -144,32 +153,31 @@ void Round::nextItem(double now) {
 }
 
 void Round::startItem(double now) {
-  const int i = s_.Indice;
-  s_.PosCarattere = 1;
-  s_.InGioco = true;
-  s_.Messaggio = QString(i - 1, u' ') + s_.Elementi[static_cast<std::size_t>(i)] +
+  const int i = v_.Indice;
+  v_.PosCarattere = 1;
+  v_.InGioco = true;
+  v_.Messaggio = QString(i - 1, u' ') + v_.Elementi[static_cast<std::size_t>(i)] +
                  QString(41 - i, u' ');
-  s_.Cadendo = -1;
-  if (s_.Abbandono) {
+  v_.Cadendo = -1;
+  if (v_.Abbandono) {
     finishItemLoop();
     return;
   }
-  const auto columns = std::min<qsizetype>(s_.Messaggio.size(), GameState::MaxColori);
+  const auto columns = std::min<qsizetype>(v_.Messaggio.size(), RoundVariables::MaxColori);
   for (qsizetype c = 1; c <= columns; ++c)
-    s_.Colori[static_cast<std::size_t>(c)] = palette::colour(palette::White);
+    v_.Colori[static_cast<std::size_t>(c)] = palette::colour(palette::White);
   fallStart_ = now;
-  players_.send(Player::MciDiscesa, PlayerCommand::Prev);
-  players_.send(Player::MciDiscesa, PlayerCommand::Play);
+  happened(RoundEvent::Kind::ItemStarted);
   phase_ = Phase::Falling;
 }
 
 double Round::fallen(double now) const {
   const double t = now - fallStart_;
-  return 9.81 * s_.Passo * t * t;
+  return 9.81 * v_.Passo * t * t;
 }
 
 std::optional<double> Round::fallingY(double now) const {
-  if (phase_ != Phase::Falling || s_.Cadendo == 0) return std::nullopt;
+  if (phase_ != Phase::Falling || v_.Cadendo == 0) return std::nullopt;
   const double y = fallen(now);
   if (y >= surface::floorFor(fontSize_)) return std::nullopt;
   return y;
@@ -177,32 +185,30 @@ std::optional<double> Round::fallingY(double now) const {
 
 void Round::drawFrame(double now) {
   drawing_.clear();
-  const int length = static_cast<int>(s_.Messaggio.size());
+  const int length = static_cast<int>(v_.Messaggio.size());
   const double floorY = surface::floorFor(fontSize_);
   const double fallen = this->fallen(now);
   const double y = std::min(fallen, floorY);
-  s_.NumElemento = static_cast<std::int16_t>(s_.Indice);
+  s_.NumElemento = static_cast<std::int16_t>(v_.Indice);
   for (int i = 1; i <= length; ++i) {
     const double x = surface::columnX(i, length, fontSize_);
     // The item lands when its own first column reaches the floor; the
     // columns before it have been drawn in this frame already.
-    if (i == s_.Indice && y >= floorY) {
+    if (i == v_.Indice && y >= floorY) {
       land(x, y, now);
       return;
     }
-    const QString text = s_.Messaggio.mid(i - 1, s_.LunElemento);
+    const QString text = v_.Messaggio.mid(i - 1, v_.LunElemento);
     if (!onlySpaces(text))
-      drawing_.push_back({text, x, y, s_.Colori[static_cast<std::size_t>(std::min(i, 100))]});
+      drawing_.push_back({text, x, y, v_.Colori[static_cast<std::size_t>(std::min(i, 100))]});
   }
-  s_.PuntiColpo = static_cast<int>(std::floor(2.0 * s_.Passo * (surface::ScaleHeight - fallen)));
+  v_.PuntiColpo = static_cast<int>(std::floor(2.0 * v_.Passo * (surface::ScaleHeight - fallen)));
 }
 
 void Round::land(double x, double y, double now) {
-  s_.Cadendo = 0;
-  players_.send(Player::MciDiscesa, PlayerCommand::Stop);
-  players_.send(Player::MciEsplosione, PlayerCommand::Prev);
-  players_.send(Player::MciEsplosione, PlayerCommand::Play);
-  explosion_ = {s_.Elementi[static_cast<std::size_t>(s_.Indice)], x, y, 0};
+  v_.Cadendo = 0;
+  happened(RoundEvent::Kind::ItemLanded);
+  explosion_ = {v_.Elementi[static_cast<std::size_t>(v_.Indice)], x, y, 0};
   explosionStep_ = 0;
   explosionDraw();
   phase_ = Phase::Exploding;
@@ -216,38 +222,38 @@ void Round::explosionDraw() {
 }
 
 void Round::finishItemLoop() {
-  s_.Cadendo = 0;
+  v_.Cadendo = 0;
   itemActive_ = false;
   finishActivation();
 }
 
 void Round::finishActivation() {
-  window_.endOfRound();
+  happened(RoundEvent::Kind::Closing);
   hide();
   phase_ = Phase::Idle;
-  window_.roundFinished();
+  happened(RoundEvent::Kind::Finished);
 }
 
 void Round::hide() {
   if (!visible_) return;
   visible_ = false;
-  window_.hideWindow();
+  happened(RoundEvent::Kind::Hidden);
 }
 
 std::optional<QChar> Round::expectedCharacter() const {
   if (!itemActive_) return std::nullopt;
-  const QString& item = s_.Elementi[static_cast<std::size_t>(s_.Indice)];
-  if (s_.PosCarattere < 1 || s_.PosCarattere > item.size()) return std::nullopt;
-  return item[s_.PosCarattere - 1];
+  const QString& item = v_.Elementi[static_cast<std::size_t>(v_.Indice)];
+  if (v_.PosCarattere < 1 || v_.PosCarattere > item.size()) return std::nullopt;
+  return item[v_.PosCarattere - 1];
 }
 
 void Round::keyPressed(QChar typed) {
   if (!visible_ || !surfaceEnabled_ || phase_ == Phase::Idle) return;
   if (typed.unicode() == 27) {
-    s_.InGioco = false;
-    s_.Cadendo = 0;
-    s_.Abbandono = true;
-    players_.send(Player::MciDiscesa, PlayerCommand::Stop);
+    v_.InGioco = false;
+    v_.Cadendo = 0;
+    v_.Abbandono = true;
+    happened(RoundEvent::Kind::Abandoned);
     hide();
   }
   // Escape goes on like any other key: it expects nothing, so it is an error.
@@ -256,15 +262,15 @@ void Round::keyPressed(QChar typed) {
     ++s_.Errori;
     return;
   }
-  const QString& item = s_.Elementi[static_cast<std::size_t>(s_.Indice)];
-  if (s_.PosCarattere == item.size()) {
-    s_.Colori[static_cast<std::size_t>(s_.Indice)] = s_.ColoreCorrente;
-    s_.InGioco = false;
-    s_.Cadendo = 0;
-    s_.Punti += s_.PuntiColpo;
+  const QString& item = v_.Elementi[static_cast<std::size_t>(v_.Indice)];
+  if (v_.PosCarattere == item.size()) {
+    v_.Colori[static_cast<std::size_t>(v_.Indice)] = v_.ColoreCorrente;
+    v_.InGioco = false;
+    v_.Cadendo = 0;
+    s_.Punti += v_.PuntiColpo;
   }
-  ++s_.PosCarattere;
-  s_.Passo += 0.3 * s_.Passo / s_.LunElemento;
+  ++v_.PosCarattere;
+  v_.Passo += 0.3 * v_.Passo / v_.LunElemento;
 }
 
 std::optional<double> Round::nextDeadline() const {

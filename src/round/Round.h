@@ -5,21 +5,24 @@
 // to every call, and a test passes a clock it controls.
 //
 // Waits are timed phases, never loops: `advance(now)` runs every step whose
-// time has come and draws one animation frame while an item falls.
+// time has come and draws one animation frame while an item falls. It calls
+// nobody: what happened queues up as events (RoundEvent.h), which the caller
+// takes once the call has returned.
 
 #include <QChar>
 #include <QRgb>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "content/ItemGeneration.h"
 #include "content/UniformRandom.h"
-#include "round/RoundListener.h"
+#include "round/RoundEvent.h"
 #include "state/GameState.h"
-#include "state/Players.h"
 
 namespace zembrolle {
 
@@ -32,6 +35,31 @@ struct TextDraw {
   bool operator==(const TextDraw&) const = default;
 };
 
+// The round's own variables, under the names the rules give them. Only the
+// round changes them; everyone else may read them.
+struct RoundVariables {
+  static constexpr int MaxElementi = 50;
+  static constexpr int MaxColori = 100;
+
+  int PuntiColpo = 0;          // what completing the falling item is worth now
+  bool InGioco = false;        // the current item still has to be typed
+  bool Abbandono = false;      // the pupil pressed Escape
+  std::int16_t Cadendo = 0;    // -1 while an item falls, 0 otherwise
+  double Passo = 0;            // fall-speed factor of the round
+  QRgb ColoreCorrente = 0;     // colour given to a completed item
+  int NumeroElementi = 0;      // items per round
+  int PosCarattere = 0;        // 1-based position of the next character to type
+  std::array<QRgb, MaxColori + 1> Colori{};       // colour per column, 1-based
+  QString Messaggio;                              // the falling item's line
+  std::array<QString, MaxElementi + 1> Elementi;  // the round's items, 1-based
+  int LunElemento = 0;         // length of the round's items
+  int Indice = 0;              // number of the current item, also its column
+};
+
+// Where a round's items come from: item generation, or a test's own.
+using ItemSource =
+    std::function<std::optional<std::vector<QString>>(int Livello, int NumeroElementi, UniformRandom&)>;
+
 class Round {
  public:
   static constexpr double OpeningPause = 0.5;
@@ -41,7 +69,7 @@ class Round {
   static constexpr double MinimumPasso = 0.029;
 
   Round(GameState& state, UniformRandom& random, std::function<std::uint32_t()> seedSource,
-        PlayerCommands& players, RoundListener& window);
+        ItemSource items = Preparalettere);
 
   // The pass made when the game window is first loaded, hidden: resets the
   // counters and prepares header, font and speed, but nothing falls, nothing
@@ -57,6 +85,9 @@ class Round {
   // A character typed on the surface (27 is Escape).
   void keyPressed(QChar typed);
 
+  // What happened since the last call, oldest first.
+  std::vector<RoundEvent> takeEvents();
+
   bool running() const { return phase_ != Phase::Idle; }
   // The view should draw a frame at every display refresh.
   bool falling() const { return phase_ == Phase::Falling; }
@@ -71,11 +102,13 @@ class Round {
   const std::vector<TextDraw>& drawing() const { return drawing_; }
   double fontSize() const { return fontSize_; }
   bool surfaceEnabled() const { return surfaceEnabled_; }
+  const RoundVariables& variables() const { return v_; }
 
  private:
   enum class Phase { Idle, Opening, Preparing, Falling, Exploding, ExplosionTail };
   enum class DriverStart { Ready, Stopped, NoLevel };
 
+  void happened(RoundEvent::Kind kind, QString text = {});
   void resetCounters();
   // The round driver up to its pause before the first item.
   DriverStart prepareRound();
@@ -94,9 +127,10 @@ class Round {
   GameState& s_;
   UniformRandom& random_;
   std::function<std::uint32_t()> seedSource_;
-  PlayerCommands& players_;
-  RoundListener& window_;
+  ItemSource items_;
+  std::vector<RoundEvent> events_;
 
+  RoundVariables v_;
   Phase phase_ = Phase::Idle;
   // End of the current timed phase. Chained waits follow on from one
   // another's deadline, as a wait that checks the clock continuously would.

@@ -1,6 +1,6 @@
 #pragma once
-// What a round asks of the game window it runs in. The window implements
-// it; tests use a recording fake.
+// What a round's outlet asks of the game window it runs in. The window
+// implements it; tests use a recording fake.
 
 #include <QString>
 
@@ -9,8 +9,6 @@ namespace zembrolle {
 class RoundListener {
  public:
   virtual ~RoundListener() = default;
-  // Text of the level dialog's box, read for the round's header line.
-  virtual QString levelDialogText() = 0;
   // The header line shown in the game window's menu bar.
   virtual void setHeader(const QString& line) = 0;
   virtual void hideWindow() = 0;

@@ -6,28 +6,20 @@
 #include "content/ItemGeneration.h"
 #include "content/Levels.h"
 #include "content/Pools.h"
-#include "state/Palette.h"
 
 using namespace zembrolle;
 
 namespace {
 
-GameState stateFor(int level) {
-  GameState state;
-  state.Livello = level;
-  state.NumeroElementi = 40;
-  return state;
-}
-
 // Draws `rounds` rounds of a level and counts every character produced.
 QHash<QChar, int> characterCounts(int level, int rounds, int position = -1) {
   QHash<QChar, int> counts;
   UniformRandom random(12345);
-  GameState state = stateFor(level);
   for (int r = 0; r < rounds; ++r) {
-    EXPECT_TRUE(Preparalettere(state, random));
-    for (int i = 1; i <= 40; ++i) {
-      const QString& item = state.Elementi[i];
+    const auto items = Preparalettere(level, 40, random);
+    EXPECT_TRUE(items);
+    if (!items) return counts;
+    for (const QString& item : *items) {
       for (int p = 0; p < item.size(); ++p)
         if (position < 0 || p == position) ++counts[item[p]];
     }
@@ -44,13 +36,11 @@ TEST(ItemGeneration, EveryCharacterComesFromItsPositionsPoolInTheLevelsCase) {
     SCOPED_TRACE(n);
     const Level level = *findLevel(n);
     UniformRandom random(static_cast<std::uint32_t>(n));
-    GameState state = stateFor(n);
     for (int round = 0; round < 20; ++round) {
-      ASSERT_TRUE(Preparalettere(state, random));
-      for (int i = 1; i <= 40; ++i) {
-        const QString& item = state.Elementi[i];
+      const auto items = Preparalettere(n, 40, random);
+      ASSERT_TRUE(items);
+      for (const QString& item : *items) {
         ASSERT_EQ(item.size(), level.length);
-        EXPECT_EQ(state.Colori[i], palette::colour(palette::White));
         for (int p = 0; p < item.size(); ++p) {
           QString allowed;
           for (QChar c : level.pools[p]) allowed += level.capitals ? c : lowered(c);
@@ -64,8 +54,7 @@ TEST(ItemGeneration, EveryCharacterComesFromItsPositionsPoolInTheLevelsCase) {
 TEST(ItemGeneration, UsesExactlyOneDrawPerCharacter) {
   for (int n : {1, 4, 11, 18}) {
     UniformRandom used(99), reference(99);
-    GameState state = stateFor(n);
-    ASSERT_TRUE(Preparalettere(state, used));
+    ASSERT_TRUE(Preparalettere(n, 40, used));
     for (int k = 0; k < 40 * findLevel(n)->length; ++k) reference.next();
     EXPECT_EQ(used.next(), reference.next()) << "level " << n;
   }
@@ -73,10 +62,7 @@ TEST(ItemGeneration, UsesExactlyOneDrawPerCharacter) {
 
 TEST(ItemGeneration, TheSameSeedReplaysTheSameRound) {
   UniformRandom a(7), b(7);
-  GameState first = stateFor(17), second = stateFor(17);
-  Preparalettere(first, a);
-  Preparalettere(second, b);
-  EXPECT_EQ(first.Elementi, second.Elementi);
+  EXPECT_EQ(Preparalettere(17, 40, a), Preparalettere(17, 40, b));
 }
 
 TEST(ItemGeneration, RareLettersOfLevelOneComeHalfAsOften) {
@@ -110,25 +96,18 @@ TEST(ItemGeneration, LowerCaseLevelsLeaveSymbolsAndAccentedLettersAsDrawn) {
     EXPECT_TRUE(pools::PoolSpeciali.contains(it.key())) << QString(it.key()).toStdString();
 }
 
-TEST(ItemGeneration, NoLevelLeavesItemsAndColoursUntouched) {
+TEST(ItemGeneration, NoLevelGivesNoItemsAndDrawsNothing) {
   for (int n : {0, 19, -1}) {
-    GameState state = stateFor(n);
-    state.Elementi[1] = "OLD";
-    state.Colori[1] = 42;
-    UniformRandom random;
-    EXPECT_FALSE(Preparalettere(state, random));
-    EXPECT_EQ(state.Elementi[1], "OLD");
-    EXPECT_EQ(state.Colori[1], 42u);
+    UniformRandom random(5), reference(5);
+    EXPECT_FALSE(Preparalettere(n, 40, random));
+    EXPECT_EQ(random.next(), reference.next()) << "level " << n;
   }
 }
 
-TEST(ItemGeneration, EntriesAboveTheRoundKeepTheirContents) {
-  GameState state = stateFor(3);
-  state.Elementi[41] = "KEEP";
-  state.Elementi[0] = "ZERO";
+TEST(ItemGeneration, GivesExactlyTheRoundsItems) {
   UniformRandom random;
-  ASSERT_TRUE(Preparalettere(state, random));
-  EXPECT_EQ(state.Elementi[41], "KEEP");
-  EXPECT_EQ(state.Elementi[0], "ZERO");
-  EXPECT_EQ(state.Elementi[40].size(), 2);
+  const auto items = Preparalettere(3, 40, random);
+  ASSERT_TRUE(items);
+  EXPECT_EQ(items->size(), 40u);
+  EXPECT_EQ(items->back().size(), 2);
 }

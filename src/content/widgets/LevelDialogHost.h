@@ -20,12 +20,13 @@ class LevelDialogHost : public QObject {
   // The dialog's level text, loading the dialog if needed.
   QString text1();
   DialogLiv* dialog() const { return dialog_; }
+  // Loads the dialog unless it is loaded; a new one sets its first level.
+  DialogLiv& load();
 
  signals:
   void infoLineChanged(const QString& line);
 
  private:
-  DialogLiv& load();
   GameState& state_;
   QPointer<DialogLiv> dialog_;
 };

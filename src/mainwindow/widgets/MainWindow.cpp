@@ -1,37 +1,26 @@
 #include "mainwindow/widgets/MainWindow.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDial>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QToolButton>
 
 #include "art/ArtRenderer.h"
-#include "content/Levels.h"
-#include "content/widgets/LevelDialogHost.h"
-#include "mainwindow/Calibration.h"
-#include "mainwindow/Instructions.h"
 #include "mainwindow/widgets/CitySurface.h"
-#include "results/DataFolder.h"
-#include "round/widgets/GameWindow.h"
 #include "state/Trace.h"
 #include "state/widgets/BevelledArea.h"
 #include "state/widgets/InfoLineLabel.h"
-#include "state/widgets/NamePrompt.h"
 #include "state/widgets/Twips.h"
 
 namespace zembrolle {
 
 namespace {
 
-const QString Caption = QStringLiteral("Zembrolle v.03 settembre 2006");
 constexpr double Margin = 100;  // twips round the surface
 constexpr double SurfaceWidth = 11460, SurfaceHeight = 6960;
 constexpr double PanelHeight = 975;
@@ -51,13 +40,14 @@ QToolButton* pictureButton(QWidget* parent, const char* name, art::Piece face, Q
   button->setGeometry(place);
   button->setIcon(QIcon(picture(face, art::designSize(face), parent->devicePixelRatioF())));
   button->setIconSize(art::designSize(face).boundedTo(place.size() - QSize(4, 4)));
+  // Both buttons say "Avvia il gioco", the quit button too: the pupils know it so.
   button->setToolTip(QStringLiteral("Avvia il gioco"));
   return button;
 }
 
 }  // namespace
 
-MainWindow::MainWindow(Parts parts, QWidget* parent) : QMainWindow(parent), parts_(std::move(parts)) {
+MainWindow::MainWindow(const QStringList& levelCaptions, QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmMain"));
   // The emblem at the sizes window managers show in title bars, task bars
   // and switchers. Adding 128 and 256 pixels would make the start-up draw
@@ -69,23 +59,24 @@ MainWindow::MainWindow(Parts parts, QWidget* parent) : QMainWindow(parent), part
   OUT_ = new CitySurface(inside);
   OUT_->setGeometry(twips::rect(60, 60, SurfaceWidth, SurfaceHeight));
   inside->setFramed(OUT_);
-  buildMenus();
+  buildMenus(levelCaptions);
   buildBottomPanel();
 }
 
-void MainWindow::buildMenus() {
+QSizeF MainWindow::surfaceTwips() { return {SurfaceWidth, SurfaceHeight}; }
+
+void MainWindow::buildMenus(const QStringList& captions) {
   auto* bar = new QMenuBar;
   vuota_ = new InfoLineLabel;
   setMenuWidget(vuota_->makeMenuRow(bar));
   QMenu* file = bar->addMenu(QStringLiteral("File"));
   QAction* esci = file->addAction(QStringLiteral("Esci"));
   esci->setObjectName(QStringLiteral("mnuEsci"));
-  connect(esci, &QAction::triggered, this, &MainWindow::endProgram);
+  connect(esci, &QAction::triggered, this, &MainWindow::quitRequested);
 
   // The level entries are there to look at: the level is chosen in the dialog.
   QMenu* levels = bar->addMenu(QStringLiteral("Seleziona"));
   levels->setObjectName(QStringLiteral("mnuLivello"));
-  const QStringList captions = levelMenuCaptions();
   for (int i = 0; i < captions.size(); ++i)
     levels->addAction(captions[i])->setObjectName(QStringLiteral("smnuLiv%1").arg(i + 1, 2, 10, QChar(u'0')));
 
@@ -93,8 +84,7 @@ void MainWindow::buildMenus() {
   edit->setObjectName(QStringLiteral("MnuModifuca"));
   QAction* alunno = edit->addAction(QStringLiteral("Alunno"));
   alunno->setObjectName(QStringLiteral("mnuAlunno"));
-  connect(alunno, &QAction::triggered, this,
-          [this] { ChiediNomeAlunno(this, parts_.state, *AlunnoTxt_); });
+  connect(alunno, &QAction::triggered, this, &MainWindow::pupilClicked);
   Mnusuono_ = edit->addAction(QStringLiteral("Suono"));
   Mnusuono_->setObjectName(QStringLiteral("Mnusuono"));
   Mnusuono_->setCheckable(true);
@@ -102,7 +92,7 @@ void MainWindow::buildMenus() {
 
   QAction* info = bar->addAction(QStringLiteral("?"));
   info->setObjectName(QStringLiteral("mnuInfo"));
-  connect(info, &QAction::triggered, this, &MainWindow::mnuInfo_Click);
+  connect(info, &QAction::triggered, this, &MainWindow::infoClicked);
 }
 
 void MainWindow::buildBottomPanel() {
@@ -112,10 +102,10 @@ void MainWindow::buildBottomPanel() {
 
   cmdLetItRain_ = pictureButton(Frame1_, "cmdLetItRain", art::Piece::StartButton,
                                 twips::rect(60, 60, 1155, 375));
-  connect(cmdLetItRain_, &QToolButton::clicked, this, &MainWindow::cmdLetItRain_Click);
+  connect(cmdLetItRain_, &QToolButton::clicked, this, &MainWindow::startClicked);
   Command3_ = pictureButton(Frame1_, "Command3", art::Piece::QuitButton,
                             twips::rect(5400, 0, 1035, PanelHeight));
-  connect(Command3_, &QToolButton::clicked, this, &MainWindow::endProgram);
+  connect(Command3_, &QToolButton::clicked, this, &MainWindow::quitRequested);
 
   Label1_ = new QLabel(Frame1_);
   Label1_->setObjectName(QStringLiteral("Label1"));
@@ -132,7 +122,7 @@ void MainWindow::buildBottomPanel() {
   Knob2_->setToolTip(QStringLiteral("Volume"));
   connect(Knob2_, &QDial::valueChanged, this, [this](int position) {
     ZB_TRACE("knob" << position);
-    if (parts_.knobMoved) parts_.knobMoved(static_cast<std::int16_t>(position));
+    emit knobMoved(static_cast<std::int16_t>(position));
   });
 
   const QRect speakerPlace = twips::rect(10600, 30, 500, 500);
@@ -159,105 +149,28 @@ void MainWindow::buildBottomPanel() {
   LivelliCmb_->hide();
 }
 
-void MainWindow::Form_Load() {
-  if (parts_.initVolume && !parts_.initVolume()) {
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(),
-                    QStringLiteral("Non trovo il mixer."), QMessageBox::Ok);
-    ZB_TRACE("message" << box.text());
-    box.exec();
-  }
-  ProvaVelocita();
-  CaricaMenu();
-  parts_.state.Velocita = clampVelocita(parts_.state.Velocita);
-  setWindowTitle(Caption);
-  parts_.gameWindow().setWindowTitle(Caption);
-  LivelliCmb_->setCurrentIndex(0);
-  ensureDataFolderFile();
-  placeWindows();
-  parts_.state.MusicaAttiva = false;
-  mnuInfo_Click();
-  parts_.players.send(Player::Mci33, PlayerCommand::Pause);
-}
-
-void MainWindow::ProvaVelocita() {
-  QElapsedTimer clock;  // monotonic: a calibration across midnight measures right
-  clock.start();
-  for (int pass = 0; pass < 2; ++pass) {
-    CaricaNote();
-    mnuInfo_Click();
-  }
-  parts_.state.Velocita = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-}
-
-void MainWindow::CaricaNote() {
-  parts_.gameWindow();
-  parts_.players.send(Player::MciDiscesa, PlayerCommand::Open);
-  parts_.players.send(Player::MciDiscesa, PlayerCommand::Prev);
-}
-
-void MainWindow::CaricaMenu() {
+void MainWindow::fillLevelList(const QStringList& captions) {
   LivelliCmb_->clear();
-  LivelliCmb_->addItems(levelMenuCaptions());
+  LivelliCmb_->addItems(captions);
+  LivelliCmb_->setCurrentIndex(0);
 }
 
-void MainWindow::placeWindows() {
-  const QPoint topLeft(twips::px(Margin), twips::px(Margin));
+void MainWindow::placeAt(QPoint topLeft) {
   centralWidget()->setFixedSize(twips::px(InsideWidth), twips::px(InsideHeight));
   OUT_->move(topLeft);
   Frame1_->move(twips::px(60), twips::px(InsideHeight - PanelHeight));
   adjustSize();
   setFixedSize(size());
   move(topLeft);
-
-  GameWindow& game = parts_.gameWindow();
-  game.setWindowState(Qt::WindowNoState);
-  game.layOut(size(), QRect(topLeft, OUT_->size()));
-  game.move(pos());
 }
 
-void MainWindow::mnuInfo_Click() {
-  parts_.players.send(Player::Mci33, PlayerCommand::Open);
-  parts_.players.send(Player::Mci33, PlayerCommand::Prev);
-  parts_.players.send(Player::Mci33, PlayerCommand::Play);
-  showInstructions(OUT_->labels(), parts_.state, QSizeF(SurfaceWidth, SurfaceHeight));
-  OUT_->labelsChanged();
-  ZB_TRACE("screen instructions");
-}
-
-void MainWindow::cmdLetItRain_Click() {
-  GameState& s = parts_.state;
-  ChiediNomeAlunno(this, s, *AlunnoTxt_);
-  parts_.levels.ScegliLivello();
-  if (s.Livello == 0 || s.NomeAlunno.isEmpty()) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Zembrolle - Errore inserimento dati"),
-                    QStringLiteral("Nome o livello non corretto!"), QMessageBox::Ok, this);
-    ZB_TRACE("message" << box.text());
-    box.exec();
-    return;
-  }
-  s.TempoTrascorso = 0;
-  parts_.players.send(Player::Mci33, PlayerCommand::Stop);
-  parts_.players.send(Player::Mci33, PlayerCommand::Stop);
-  GameWindow& game = parts_.gameWindow();
-  game.fitStatusPanels(frameGeometry().width() * twips::PerPixel);
-  hide();
-  game.startRound();
-}
-
-void MainWindow::roundOver() {
-  // Leaving the game window resumes the music when the sound is on.
-  if (parts_.state.MusicaAttiva) parts_.players.send(Player::Mci33, PlayerCommand::Play);
-  show();
-  raise();
-  activateWindow();
-}
+QRect MainWindow::surfaceRect() const { return OUT_->geometry(); }
 
 void MainWindow::soundSwitchClicked() {
   const bool on = Mnusuono_->isChecked();
   Suonoimg_[0]->setVisible(!on);
   Suonoimg_[1]->setVisible(on);
-  parts_.state.MusicaAttiva = on;
-  parts_.players.send(Player::Mci33, on ? PlayerCommand::Play : PlayerCommand::Pause);
+  emit soundSwitched(on);
 }
 
 void MainWindow::setInfoLine(const QString& line) { vuota_->setLine(line); }
@@ -293,7 +206,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   // when one of its buttons has the focus.
   const QWidget* focus = focusWidget();
   if (event->key() == Qt::Key_Escape && (focus == nullptr || focus == this)) {
-    endProgram();
+    emit quitRequested();
     return;
   }
   QMainWindow::keyPressEvent(event);
@@ -301,9 +214,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
-  endProgram();
+  emit quitRequested();
 }
-
-void MainWindow::endProgram() { emit quitRequested(); }
 
 }  // namespace zembrolle

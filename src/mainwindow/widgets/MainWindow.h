@@ -1,17 +1,17 @@
 #pragma once
 // The main window: the city surface with the instructions or the last
 // round's summary, the start and quit buttons, the volume knob and the sound
-// switch. Loading it performs the program's start-up.
+// switch. It builds its widgets and says what the pupil did with them; the
+// program (app/GameFlow.h) decides what follows.
 
 #include <QMainWindow>
+#include <QSizeF>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 #include "results/SummaryScreen.h"
-#include "state/GameState.h"
-#include "state/Players.h"
 
 class QAction;
 class QComboBox;
@@ -23,32 +23,29 @@ class QToolButton;
 namespace zembrolle {
 
 class CitySurface;
-class GameWindow;
 class InfoLineLabel;
-class LevelDialogHost;
 
 class MainWindow : public QMainWindow, public SummaryScreen {
   Q_OBJECT
  public:
-  struct Parts {
-    GameState& state;
-    PlayerCommands& players;
-    LevelDialogHost& levels;
-    // The game window, loaded (with its load-time pass) on first use.
-    std::function<GameWindow&()> gameWindow;
-    // Master volume: set-up (false when there is no mixer) and knob movements.
-    std::function<bool()> initVolume;
-    std::function<void(std::int16_t)> knobMoved;
-  };
-  explicit MainWindow(Parts parts, QWidget* parent = nullptr);
+  // `levelCaptions` are the entries of the "Seleziona" menu.
+  explicit MainWindow(const QStringList& levelCaptions, QWidget* parent = nullptr);
 
-  // The start-up sequence, run once before the window is first shown.
-  void Form_Load();
-  void mnuInfo_Click();
-  void cmdLetItRain_Click();
+  // The size of the surface, in twips, as designed.
+  static QSizeF surfaceTwips();
+
   void setInfoLine(const QString& line);
-  // The game window has hidden itself at the end of a round.
-  void roundOver();
+  // Fills the hidden game-type list and selects its first entry.
+  void fillLevelList(const QStringList& captions);
+  // Sizes the window round its surface and bottom panel and puts it at
+  // `topLeft`, the surface as far from the window's inside corner.
+  void placeAt(QPoint topLeft);
+  // The surface, in the window's inside coordinates.
+  QRect surfaceRect() const;
+
+  // The hidden box that keeps the pupil's name between prompts.
+  QLineEdit& pupilBox() const { return *AlunnoTxt_; }
+  CitySurface* surface() const { return OUT_; }
 
   // SummaryScreen
   void setLabel1(const QString& text) override;
@@ -56,9 +53,12 @@ class MainWindow : public QMainWindow, public SummaryScreen {
   void setLabel3(int index, const QString& text) override;
   QString label3(int index) const override;
 
-  CitySurface* surface() const { return OUT_; }
-
  signals:
+  void startClicked();
+  void infoClicked();
+  void pupilClicked();
+  void soundSwitched(bool on);
+  void knobMoved(std::int16_t position);
   // Any of the ways to end the program was taken; nothing is saved.
   void quitRequested();
 
@@ -68,16 +68,10 @@ class MainWindow : public QMainWindow, public SummaryScreen {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void buildMenus();
+  void buildMenus(const QStringList& levelCaptions);
   void buildBottomPanel();
-  void ProvaVelocita();
-  void CaricaNote();
-  void CaricaMenu();
-  void placeWindows();
   void soundSwitchClicked();
-  void endProgram();
 
-  Parts parts_;
   InfoLineLabel* vuota_ = nullptr;
   CitySurface* OUT_ = nullptr;
   QWidget* Frame1_ = nullptr;

@@ -38,8 +38,7 @@ class GameWindowTest : public ::testing::Test {
   NoPlayers players;
   int endOfRounds = 0;
   GameWindow window{state, players,
-                    GameWindow::Hooks{[] { return QStringLiteral("Liv.1 - 1 LETTERA MAIUSCOLA"); },
-                                      [this] { ++endOfRounds; }}};
+                    GameWindow::Hooks{[this] { ++endOfRounds; }}};
 };
 
 }  // namespace
@@ -81,7 +80,7 @@ TEST_F(GameWindowTest, ClosingTheWindowAbandonsTheRound) {
   QTRY_VERIFY_WITH_TIMEOUT(window.round().falling(), 3000);
   QSignalSpy over(&window, &GameWindow::roundOver);
   window.close();
-  EXPECT_TRUE(state.Abbandono);
+  EXPECT_TRUE(window.round().variables().Abbandono);
   QTRY_COMPARE_WITH_TIMEOUT(over.size(), 1, 3000);
   EXPECT_EQ(endOfRounds, 1);
 }

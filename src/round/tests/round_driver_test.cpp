@@ -7,7 +7,7 @@ using namespace zembrolle;
 using namespace zembrolle::testing;
 
 TEST_F(RoundTest, UntouchedRoundLandsEveryItemHalvingTheSpeedDownToTheFloor) {
-  round.activate(now);
+  activate(now);
   runToEnd();
   ASSERT_EQ(window.passoAtItemStart.size(), 40u);
   double expected = 0.45;
@@ -15,27 +15,30 @@ TEST_F(RoundTest, UntouchedRoundLandsEveryItemHalvingTheSpeedDownToTheFloor) {
     EXPECT_DOUBLE_EQ(passo, expected);
     expected = std::max(expected / 2.0, Round::MinimumPasso);
   }
-  EXPECT_DOUBLE_EQ(state.Passo, Round::MinimumPasso);
+  EXPECT_DOUBLE_EQ(vars().Passo, Round::MinimumPasso);
   EXPECT_EQ(window.count(Player::MciEsplosione, PlayerCommand::Play), 40);
   EXPECT_EQ(window.endOfRounds, 1);
   EXPECT_EQ(window.finishes, 1);
   EXPECT_EQ(window.hides, 1);
   EXPECT_EQ(state.NumElemento, 40);
-  EXPECT_EQ(state.Indice, 41);
-  EXPECT_EQ(state.Cadendo, 0);
+  EXPECT_EQ(vars().Indice, 41);
+  EXPECT_EQ(vars().Cadendo, 0);
   EXPECT_EQ(state.Punti, 0);
   EXPECT_EQ(state.Errori, 0);
 }
 
 TEST_F(RoundTest, ActivationResetsCountersAndStopsTheMusicBeforeOpeningTheEffects) {
+  startWithItems({});
+  press(QChar(27));  // a round abandoned before this one
+  runToEnd();
+  window.commands.clear();
   state.Errori = 5;
   state.Punti = 77;
-  state.Abbandono = true;
-  round.activate(now);
+  activate(now);
   EXPECT_EQ(state.Errori, 0);
   EXPECT_EQ(state.Punti, 0);
-  EXPECT_FALSE(state.Abbandono);
-  EXPECT_EQ(state.ColoreCorrente, palette::colour(palette::LightRed));
+  EXPECT_FALSE(vars().Abbandono);
+  EXPECT_EQ(vars().ColoreCorrente, palette::colour(palette::LightRed));
   const std::vector<std::pair<Player, PlayerCommand>> opening{
       {Player::Mci33, PlayerCommand::Stop},
       {Player::MciEsplosione, PlayerCommand::Open},
@@ -44,43 +47,43 @@ TEST_F(RoundTest, ActivationResetsCountersAndStopsTheMusicBeforeOpeningTheEffect
   EXPECT_EQ(round.nextDeadline(), now + Round::OpeningPause);
 }
 
-TEST_F(RoundTest, HeaderNamesPupilAndTheDialogsLevelText) {
+TEST_F(RoundTest, HeaderNamesPupilAndTheLevelsText) {
   state.NomeAlunno = QString(60, u'N');
-  round.activate(now);
+  activate(now);
   runToDeadline();
   EXPECT_EQ(window.header.size(), 142);
   EXPECT_EQ(window.header.indexOf("Esercizio : "), 52);
-  EXPECT_TRUE(window.header.contains("Esercizio : " + window.dialogText));
+  EXPECT_TRUE(window.header.contains("Esercizio : " + state.DescrLivello));
   EXPECT_EQ(state.EsercizioCorrente, state.DescrLivello);
   EXPECT_NEAR(round.fontSize(), 0.24 * surface::ScaleWidth, 1e-9);
 }
 
 TEST_F(RoundTest, ItemLinesPutItemNAtColumnN) {
   startWithItems({});
-  EXPECT_EQ(state.LunElemento, 3);
-  EXPECT_EQ(state.Messaggio.size(), 43);
-  EXPECT_EQ(state.Messaggio.mid(0, 3), state.Elementi[1]);
+  EXPECT_EQ(vars().LunElemento, 3);
+  EXPECT_EQ(vars().Messaggio.size(), 43);
+  EXPECT_EQ(vars().Messaggio.mid(0, 3), vars().Elementi[1]);
   // Complete items by typing them until the last one falls.
   for (int i = 1; i < 40; ++i) {
-    type(state.Elementi[i]);
+    type(vars().Elementi[i]);
     runUntil(now + Frame);
   }
-  EXPECT_EQ(state.Indice, 40);
-  EXPECT_EQ(state.Messaggio.size(), 43);
-  EXPECT_EQ(state.Messaggio.mid(39, 3), state.Elementi[40]);
-  EXPECT_EQ(state.Messaggio.right(1), " ");
+  EXPECT_EQ(vars().Indice, 40);
+  EXPECT_EQ(vars().Messaggio.size(), 43);
+  EXPECT_EQ(vars().Messaggio.mid(39, 3), vars().Elementi[40]);
+  EXPECT_EQ(vars().Messaggio.right(1), " ");
 }
 
 TEST_F(RoundTest, EscapeDuringAFallHidesAtOnceAndEndsAtTheNextItemBoundary) {
   startWithItems({});
   runUntil(now + 0.5);
-  round.keyPressed(QChar(27));
+  press(QChar(27));
   EXPECT_EQ(window.hides, 1);
   EXPECT_EQ(state.Errori, 1);
-  EXPECT_TRUE(state.Abbandono);
+  EXPECT_TRUE(vars().Abbandono);
   EXPECT_EQ(window.commands.back(), std::make_pair(Player::MciDiscesa, PlayerCommand::Stop));
   EXPECT_EQ(window.endOfRounds, 0);
-  round.keyPressed(u'A');  // the window is hidden: no key reaches the round
+  press(u'A');  // the window is hidden: no key reaches the round
   EXPECT_EQ(state.Errori, 1);
   runUntil(now + Frame);
   EXPECT_FALSE(round.running());
@@ -94,7 +97,7 @@ TEST_F(RoundTest, EscapeDuringAFallHidesAtOnceAndEndsAtTheNextItemBoundary) {
 TEST_F(RoundTest, EscapeDuringAnExplosionLetsItFinishThenEndsTheRound) {
   startWithItems({});
   while (window.count(Player::MciEsplosione, PlayerCommand::Play) == 0) runUntil(now + Frame);
-  round.keyPressed(QChar(27));
+  press(QChar(27));
   EXPECT_EQ(window.hides, 1);
   runUntil(now + 0.5);
   EXPECT_TRUE(round.running());  // still exploding, out of sight
@@ -105,52 +108,52 @@ TEST_F(RoundTest, EscapeDuringAnExplosionLetsItFinishThenEndsTheRound) {
 }
 
 TEST_F(RoundTest, KeysDuringTheFirstOpeningAreNotHandled) {
-  round.activate(now);
+  activate(now);
   type("ABC");
-  round.keyPressed(QChar(27));
+  press(QChar(27));
   EXPECT_EQ(state.Errori, 0);
-  EXPECT_FALSE(state.Abbandono);
+  EXPECT_FALSE(vars().Abbandono);
   EXPECT_FALSE(round.surfaceEnabled());
 }
 
 TEST_F(RoundTest, EscapeDuringALaterOpeningEndsWithoutItemsOrRecord) {
   startWithItems({});
-  round.keyPressed(QChar(27));
+  press(QChar(27));
   runToEnd();
   ASSERT_EQ(window.endOfRounds, 1);
   window.commands.clear();
 
-  round.activate(now);
-  round.keyPressed(u'Q');  // before the first item: nothing is expected
-  round.keyPressed(QChar(27));
+  activate(now);
+  press(u'Q');  // before the first item: nothing is expected
+  press(QChar(27));
   EXPECT_EQ(state.Errori, 2);
   runToEnd();
   EXPECT_EQ(window.endOfRounds, 1);  // not called again
   EXPECT_EQ(window.finishes, 2);
   EXPECT_EQ(window.count(Player::MciDiscesa, PlayerCommand::Play), 0);
-  EXPECT_EQ(state.Cadendo, 0);
+  EXPECT_EQ(vars().Cadendo, 0);
 }
 
 TEST_F(RoundTest, LoadPassPreparesTheRoundButNothingFallsNorIsRecorded) {
   state.Messaggio.clear();
-  round.loadPass();
+  loadPass();
   EXPECT_FALSE(round.running());
   EXPECT_FALSE(round.surfaceEnabled());
   EXPECT_EQ(window.header.size(), 142);
-  EXPECT_DOUBLE_EQ(state.Passo, 0.45);
+  EXPECT_DOUBLE_EQ(vars().Passo, 0.45);
   EXPECT_EQ(window.endOfRounds + window.finishes + window.hides, 0);
-  EXPECT_TRUE(state.Elementi[1].isEmpty());
+  EXPECT_TRUE(vars().Elementi[1].isEmpty());
 }
 
 TEST_F(RoundTest, SpeedWithoutCalibrationIsHalf) {
   state.Velocita = 0;
-  round.loadPass();
-  EXPECT_DOUBLE_EQ(state.Passo, 0.5);
+  loadPass();
+  EXPECT_DOUBLE_EQ(vars().Passo, 0.5);
 }
 
 TEST_F(RoundTest, NoLevelShowsTheMessageAndPlaysNothing) {
   state.Livello = 0;
-  round.activate(now);
+  activate(now);
   runToEnd();
   EXPECT_EQ(window.noLevelMessages, 1);
   EXPECT_EQ(window.hides, 1);
@@ -160,12 +163,12 @@ TEST_F(RoundTest, NoLevelShowsTheMessageAndPlaysNothing) {
 }
 
 TEST_F(RoundTest, TheSameSeedGivesTheSameItems) {
-  round.activate(now);
+  activate(now);
   runToDeadline();
-  const auto first = state.Elementi;
-  round.keyPressed(QChar(27));
+  const auto first = vars().Elementi;
+  press(QChar(27));
   runToEnd();
-  round.activate(now);
+  activate(now);
   runToDeadline();
-  EXPECT_EQ(state.Elementi, first);
+  EXPECT_EQ(vars().Elementi, first);
 }

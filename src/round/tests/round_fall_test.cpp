@@ -24,7 +24,7 @@ TEST_F(RoundTest, FallDistanceFollowsTheFreeFallLaw) {
   const struct { double t, y; } rows[] = {{1.0, 4.41}, {2.0, 17.66}};
   for (const auto& row : rows) {
     now = start + row.t;
-    round.advance(now);
+    advance(now);
     const TextDraw* d = drawAt(round.drawing(), x);
     ASSERT_NE(d, nullptr);
     EXPECT_NEAR(d->y, row.y, 0.005);
@@ -47,7 +47,7 @@ TEST_F(RoundTest, ItemStartsAtTheTopAndLandsWhenItReachesTheFloor) {
   const double landedAfter = now - fallStart;
   EXPECT_GE(9.81 * 0.45 * landedAfter * landedAfter, floorY);
   EXPECT_LT(9.81 * 0.45 * (landedAfter - Frame) * (landedAfter - Frame), floorY);
-  EXPECT_EQ(state.Cadendo, 0);
+  EXPECT_EQ(vars().Cadendo, 0);
   // The explosion's first drawing: the whole item on the floor at its column, white.
   ASSERT_FALSE(round.drawing().empty());
   const TextDraw& blast = round.drawing().back();
@@ -66,7 +66,7 @@ TEST_F(RoundTest, ExplosionFlashesThroughThePaletteTwiceThenPauses) {
   while (auto deadline = round.nextDeadline()) {
     now = *deadline;
     const auto drawn = round.drawing().size();
-    round.advance(now);
+    advance(now);
     if (round.drawing().size() > drawn) colours.push_back(round.drawing().back().colour);
     if (window.count(Player::MciEsplosione, PlayerCommand::Stop) > 0) break;
   }
@@ -77,10 +77,10 @@ TEST_F(RoundTest, ExplosionFlashesThroughThePaletteTwiceThenPauses) {
 }
 
 TEST_F(RoundTest, SpeedHalvingStopsAtItsFloor) {
+  state.Velocita = 0.5;  // Passo 0.05
   startWithItems({});
-  state.Passo = 0.05;
   while (window.count(Player::MciEsplosione, PlayerCommand::Stop) == 0) runUntil(now + Frame);
-  EXPECT_DOUBLE_EQ(state.Passo, Round::MinimumPasso);
+  EXPECT_DOUBLE_EQ(vars().Passo, Round::MinimumPasso);
 }
 
 TEST_F(RoundTest, FallingTuneRestartsForEveryItemAndStopsOnLanding) {
@@ -99,7 +99,7 @@ TEST_F(RoundTest, FallingTuneRestartsForEveryItemAndStopsOnLanding) {
 TEST_F(RoundTest, StatusItemNumberFollowsTheFallingItem) {
   startWithItems({});
   EXPECT_EQ(state.NumElemento, 1);
-  type(state.Elementi[1]);
+  type(vars().Elementi[1]);
   runUntil(now + Frame);
   EXPECT_EQ(state.NumElemento, 2);
 }
@@ -113,7 +113,7 @@ TEST_F(RoundTest, FallingPositionAheadMatchesTheFrameDrawnThenAndEndsAtTheLandin
     const std::optional<double> y = round.fallingY(now + ahead);
     ASSERT_TRUE(y.has_value());
     now += ahead;
-    round.advance(now);
+    advance(now);
     const TextDraw* d = drawAt(round.drawing(), x);
     ASSERT_NE(d, nullptr);
     EXPECT_DOUBLE_EQ(d->y, *y);
@@ -124,10 +124,10 @@ TEST_F(RoundTest, FallingPositionAheadMatchesTheFrameDrawnThenAndEndsAtTheLandin
   double landing = now;
   while (round.fallingY(landing)) landing += 0.001;
   now = landing - 0.001;
-  round.advance(now);
+  advance(now);
   EXPECT_EQ(window.count(Player::MciEsplosione, PlayerCommand::Play), 0);
   now = landing;
-  round.advance(now);
+  advance(now);
   EXPECT_EQ(window.count(Player::MciEsplosione, PlayerCommand::Play), 1);
   EXPECT_FALSE(round.fallingY(now).has_value());  // exploding: nothing falls
 }

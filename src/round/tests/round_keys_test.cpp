@@ -11,17 +11,17 @@ using namespace zembrolle::testing;
 TEST_F(RoundTest, BacTypedWithOneWrongKeyCompletesWithOneError) {
   startWithItems({"BAC"});
   runUntil(now + 0.3);
-  const int worth = state.PuntiColpo;
+  const int worth = vars().PuntiColpo;
   ASSERT_GT(worth, 0);
   type("BXAC");
   EXPECT_EQ(state.Errori, 1);
   EXPECT_EQ(state.Punti, worth);
-  EXPECT_EQ(state.Cadendo, 0);
-  EXPECT_FALSE(state.InGioco);
-  EXPECT_EQ(state.Colori[1], palette::colour(palette::LightRed));
-  EXPECT_NEAR(state.Passo, 0.45 * 1.1 * 1.1 * 1.1, 1e-12);
+  EXPECT_EQ(vars().Cadendo, 0);
+  EXPECT_FALSE(vars().InGioco);
+  EXPECT_EQ(vars().Colori[1], palette::colour(palette::LightRed));
+  EXPECT_NEAR(vars().Passo, 0.45 * 1.1 * 1.1 * 1.1, 1e-12);
   runUntil(now + Frame);
-  EXPECT_EQ(state.Indice, 2);  // the next item falls at once
+  EXPECT_EQ(vars().Indice, 2);  // the next item falls at once
   EXPECT_EQ(window.count(Player::MciDiscesa, PlayerCommand::Stop), 1);
 }
 
@@ -38,8 +38,8 @@ TEST_F(RoundTest, MatchingIgnoresCaseAccentedLettersIncluded) {
     startWithItems({row.item});
     type(row.keys);
     EXPECT_EQ(state.Errori, 0) << row.item.toStdString();
-    EXPECT_EQ(state.Cadendo, 0) << row.item.toStdString();
-    round.keyPressed(QChar(27));
+    EXPECT_EQ(vars().Cadendo, 0) << row.item.toStdString();
+    press(QChar(27));
     runToEnd();
   }
 }
@@ -49,10 +49,10 @@ TEST_F(RoundTest, EveryCorrectKeyMultipliesTheSpeedByTheItemLengthsShare) {
   for (const auto& row : rows) {
     state.Livello = row.level;
     startWithItems({});
-    const double before = state.Passo;
-    type(state.Elementi[1]);
-    EXPECT_NEAR(state.Passo, before * row.perItem, 1e-12) << row.level;
-    round.keyPressed(QChar(27));
+    const double before = vars().Passo;
+    type(vars().Elementi[1]);
+    EXPECT_NEAR(vars().Passo, before * row.perItem, 1e-12) << row.level;
+    press(QChar(27));
     runToEnd();
   }
 }
@@ -60,11 +60,11 @@ TEST_F(RoundTest, EveryCorrectKeyMultipliesTheSpeedByTheItemLengthsShare) {
 TEST_F(RoundTest, PointsAreWorthMoreTheHigherTheItemStillIs) {
   startWithItems({"ABC", "DEF"});
   runUntil(now + 0.2);
-  const int early = state.PuntiColpo;
+  const int early = vars().PuntiColpo;
   type("ABC");
   runUntil(now + Frame);
   runUntil(now + 1.5);
-  const int late = state.PuntiColpo;
+  const int late = vars().PuntiColpo;
   EXPECT_GT(early, late);
   // Near the top it is about 2 x Passo x ScaleHeight.
   EXPECT_NEAR(early, 2 * 0.45 * surface::ScaleHeight, 2.0);
@@ -77,18 +77,18 @@ TEST_F(RoundTest, KeysWithNothingExpectedAreErrors) {
   type("K");       // completes the item
   type("KK");      // past its end: nothing is expected until the next item
   EXPECT_EQ(state.Errori, 2);
-  EXPECT_EQ(state.Punti, state.PuntiColpo);
+  EXPECT_EQ(state.Punti, vars().PuntiColpo);
 }
 
 TEST_F(RoundTest, KeyCompletingALandedItemDuringItsExplosionStillScores) {
   startWithItems({"Q"});
   while (window.count(Player::MciEsplosione, PlayerCommand::Play) == 0) runUntil(now + Frame);
-  const int worth = state.PuntiColpo;
-  const double passo = state.Passo;
+  const int worth = vars().PuntiColpo;
+  const double passo = vars().Passo;
   runUntil(now + 0.3);
   type("q");
   EXPECT_EQ(state.Punti, worth);
-  EXPECT_DOUBLE_EQ(state.Passo, passo * 1.3);
+  EXPECT_DOUBLE_EQ(vars().Passo, passo * 1.3);
   runUntil(now + 1.3);  // the explosion goes on to its end, then the landing halves the speed
   EXPECT_EQ(window.count(Player::MciEsplosione, PlayerCommand::Stop), 1);
   EXPECT_DOUBLE_EQ(window.passoAtItemStart.back(), passo * 1.3 / 2);

@@ -2,20 +2,19 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <QTime>
 
 #include <cmath>
 
-#include "round/FramePlan.h"
 #include "round/widgets/GameSurface.h"
 #include "round/widgets/PanelBar.h"
 #include "state/Trace.h"
 #include "state/widgets/BevelledArea.h"
 #include "state/widgets/InfoLineLabel.h"
 #include "state/widgets/Twips.h"
+#include "state/widgets/WaitForMessage.h"
 
 namespace zembrolle {
 
@@ -29,7 +28,9 @@ GameWindow::GameWindow(GameState& state, PlayerCommands& players, Hooks hooks, Q
     : QMainWindow(parent),
       state_(state),
       hooks_(std::move(hooks)),
-      round_(state, random_, timeOfDaySeed, players, *this) {
+      round_(state, random_, timeOfDaySeed),
+      outlet_(players, *this),
+      frames_([this] { return now(); }) {
   setObjectName(QStringLiteral("OUTFrm01"));
   clock_.start();
   info_ = new InfoLineLabel;
@@ -45,6 +46,7 @@ GameWindow::GameWindow(GameState& state, PlayerCommands& players, Hooks hooks, Q
 
   connect(surface_, &GameSurface::characterTyped, this, [this](QChar c) {
     round_.keyPressed(c);
+    deliverEvents();
     // The key's effect shows in a frame drawn at once, not at the next
     // refresh; the frames after it keep their pace from there.
     frameTimer_.start(0);
@@ -73,7 +75,15 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void GameWindow::loadPass() { round_.loadPass(); }
+void GameWindow::loadPass() {
+  round_.loadPass();
+  deliverEvents();
+}
+
+void GameWindow::deliverEvents() {
+  // Taken before delivering: a message box's nested wait may step the round again.
+  outlet_.deliver(round_.takeEvents());
+}
 
 void GameWindow::startRound() {
   setWindowModality(Qt::ApplicationModal);
@@ -84,8 +94,9 @@ void GameWindow::startRound() {
   // Frames follow the refresh of the screen the window is on (60 Hz when
   // the screen does not say).
   const qreal refresh = screen() ? screen()->refreshRate() : 0.0;
-  framePeriod_ = refresh > 1 ? 1.0 / refresh : 1.0 / 60.0;
+  frames_.setRefreshRate(refresh);
   round_.activate(now());
+  deliverEvents();
   ZB_TRACE("round start refresh" << refresh);
   schedule();
 }
@@ -98,8 +109,8 @@ void GameWindow::fitStatusPanels(double windowWidthTwips) {
 }
 
 void GameWindow::step() {
-  lastFrameAt_ = now();
-  round_.advance(lastFrameAt_);
+  round_.advance(frames_.stepTime());
+  deliverEvents();
   traceFalls();
   surface_->drawingChanged();  // paints now if a pixel changed
   ZB_TRACE("frame");
@@ -109,50 +120,27 @@ void GameWindow::step() {
 void GameWindow::traceFalls() {
   // Which item falls when, for the benchmark's frame and key timings.
   if (!zbTrace().isDebugEnabled()) return;
-  const int falling = round_.falling() ? state_.Indice : 0;
+  const RoundVariables& v = round_.variables();
+  const int falling = round_.falling() ? v.Indice : 0;
   if (falling == tracedFall_) return;
   if (tracedFall_ != 0) ZB_TRACE("fall end" << tracedFall_);
-  if (falling != 0) ZB_TRACE("fall" << falling << state_.Elementi[static_cast<std::size_t>(falling)]);
+  if (falling != 0) ZB_TRACE("fall" << falling << v.Elementi[static_cast<std::size_t>(falling)]);
   tracedFall_ = falling;
 }
 
 void GameWindow::schedule() {
-  if (round_.falling()) {
-    if (frameTimer_.isActive()) return;
-    // Frames are due on a grid one refresh apart, laid from the fall's first
-    // frame: a late frame does not delay the ones after it, and a frame drawn
-    // at once for a key leaves the grid where it was.
-    const double t = now();
-    if (!nextFrame_) nextFrame_ = t;
-    if (*nextFrame_ - t < framePeriod_ / 2)
-      *nextFrame_ += framePeriod_ * std::ceil((t - *nextFrame_) / framePeriod_ + 0.5);
-    // The grid stays where it is: a key may speed the item up before then.
-    const double due = *nextFrame_ + framePeriod_ * unchangedFrames();
-    frameTimer_.start(static_cast<int>(std::ceil((due - t) * 1000.0)));
-    return;
+  const FrameScheduler::Wake wake =
+      frames_.next(round_, frameTimer_.isActive(), [this](double y) { return surface_->pixelRow(y); });
+  switch (wake.kind) {
+    case FrameScheduler::Wake::Kind::Keep:
+      break;
+    case FrameScheduler::Wake::Kind::In:
+      frameTimer_.start(wake.millis);
+      break;
+    case FrameScheduler::Wake::Kind::Never:
+      frameTimer_.stop();
+      break;
   }
-  nextFrame_.reset();
-  if (const auto deadline = round_.nextDeadline()) {
-    const double wait = std::max(0.0, *deadline - now());
-    frameTimer_.start(static_cast<int>(std::ceil(wait * 1000.0)));
-  } else {
-    frameTimer_.stop();
-  }
-}
-
-int GameWindow::unchangedFrames() const {
-  // Up to half a second of frames: a key draws a frame at once anyway.
-  constexpr int MostFramesPassed = 30;
-  const RowAt rowAt = [this](double at) -> std::optional<long> {
-    const std::optional<double> y = round_.fallingY(at);
-    if (!y) return std::nullopt;
-    return surface_->pixelRow(*y);
-  };
-  const std::optional<long> drawn = rowAt(lastFrameAt_);
-  if (!drawn) return 0;
-  const int passed = framesUnchanged(rowAt, *drawn, *nextFrame_, framePeriod_, MostFramesPassed);
-  if (passed > 0) ZB_TRACE("frames unchanged" << passed);
-  return passed;
 }
 
 void GameWindow::tick() {
@@ -174,17 +162,13 @@ void GameWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
 }
 
-QString GameWindow::levelDialogText() { return hooks_.levelDialogText ? hooks_.levelDialogText() : QString(); }
-
 void GameWindow::setHeader(const QString& line) { info_->setLine(line); }
 
 void GameWindow::hideWindow() { hide(); }
 
 void GameWindow::showNoLevelMessage() {
-  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(),
-                  QStringLiteral("Seleziona il gioco"), QMessageBox::Ok, this);
-  ZB_TRACE("message" << box.text());
-  box.exec();
+  waitForMessage(this, QMessageBox::NoIcon, QCoreApplication::applicationName(),
+                 QStringLiteral("Seleziona il gioco"));
 }
 
 void GameWindow::endOfRound() {
@@ -203,6 +187,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   if (round_.running()) {
     round_.keyPressed(QChar(27));
+    deliverEvents();
     schedule();
   }
 }

@@ -11,8 +11,10 @@
 #include <optional>
 
 #include "content/UniformRandom.h"
+#include "round/FrameScheduler.h"
 #include "round/Round.h"
 #include "round/RoundListener.h"
+#include "round/RoundOutlet.h"
 #include "round/widgets/LocalClock.h"
 
 namespace zembrolle {
@@ -25,8 +27,7 @@ class GameWindow : public QMainWindow, private RoundListener {
   Q_OBJECT
  public:
   struct Hooks {
-    std::function<QString()> levelDialogText;  // the level dialog's text box
-    std::function<void()> endOfRound;          // summary and results logs
+    std::function<void()> endOfRound;  // summary and results logs
   };
   GameWindow(GameState& state, PlayerCommands& players, Hooks hooks, QWidget* parent = nullptr);
 
@@ -56,7 +57,6 @@ class GameWindow : public QMainWindow, private RoundListener {
 
  private:
   // RoundListener
-  QString levelDialogText() override;
   void setHeader(const QString& line) override;
   void hideWindow() override;
   void showNoLevelMessage() override;
@@ -64,11 +64,11 @@ class GameWindow : public QMainWindow, private RoundListener {
   void roundFinished() override;
 
   double now() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e9; }
+  // Hands what the round reported in its last call to the outlet.
+  void deliverEvents();
   void step();
   void traceFalls();
   void schedule();
-  // How many frames from the next one due would not move the falling item.
-  int unchangedFrames() const;
   void tick();
   void showStatus();
 
@@ -76,6 +76,8 @@ class GameWindow : public QMainWindow, private RoundListener {
   Hooks hooks_;
   UniformRandom random_;
   Round round_;
+  RoundOutlet outlet_;
+  FrameScheduler frames_;
   QElapsedTimer clock_;
   QTimer frameTimer_;
   QTimer Timer1_;
@@ -83,9 +85,6 @@ class GameWindow : public QMainWindow, private RoundListener {
   GameSurface* surface_;
   PanelBar* panels_;
   InfoLineLabel* info_;
-  double framePeriod_ = 1.0 / 60.0;    // seconds between frames: the screen's refresh
-  std::optional<double> nextFrame_;    // when the next frame is due, while an item falls
-  double lastFrameAt_ = 0;             // the time the last frame was drawn for
   int tracedFall_ = 0;  // the item last traced as falling, 0 for none
 };
 

@@ -1,5 +1,6 @@
-// The main window's start-up, sound switch, ways to quit and launch checks,
-// with players that record their commands.
+// The main window with the program's flow behind it: start-up, sound
+// switch, ways to quit and launch checks, with players that record their
+// commands.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,6 +15,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/GameFlow.h"
+#include "content/Levels.h"
 #include "content/widgets/LevelDialogHost.h"
 #include "mainwindow/widgets/CitySurface.h"
 #include "mainwindow/widgets/MainWindow.h"
@@ -33,16 +36,17 @@ class MainWindowTest : public ::testing::Test {
   MainWindowTest() {
     previous_ = QDir::currentPath();
     QDir::setCurrent(dir_.path());
-    main_ = std::make_unique<MainWindow>(MainWindow::Parts{
-        state_, players_, levels_, [this]() -> GameWindow& { return game(); },
+    main_ = std::make_unique<MainWindow>(levelMenuCaptions());
+    flow_ = std::make_unique<GameFlow>(GameFlow::Parts{
+        state_, players_, levels_, *main_, [this]() -> GameWindow& { return game(); },
         [this] { return mixerFound_; }, [](std::int16_t) {}});
   }
   ~MainWindowTest() override { QDir::setCurrent(previous_); }
 
   GameWindow& game() {
     if (!game_) {
-      game_ = std::make_unique<GameWindow>(state_, players_,
-                                           GameWindow::Hooks{[this] { return levels_.text1(); }, {}});
+      levels_.load();
+      game_ = std::make_unique<GameWindow>(state_, players_, GameWindow::Hooks{});
       game_->loadPass();
     }
     return *game_;
@@ -64,12 +68,13 @@ class MainWindowTest : public ::testing::Test {
   LevelDialogHost levels_{state_};
   std::unique_ptr<GameWindow> game_;
   std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<GameFlow> flow_;
 };
 
 }  // namespace
 
 TEST_F(MainWindowTest, StartUpLeavesTheInstructionsShownAndTheMusicLoadedButPaused) {
-  main_->Form_Load();
+  flow_->Form_Load();
   ASSERT_FALSE(players_.commands.empty());
   EXPECT_EQ(players_.commands.back(), std::make_pair(Player::Mci33, PlayerCommand::Pause));
   int musicStarts = 0;
@@ -94,13 +99,13 @@ TEST_F(MainWindowTest, MissingMixerIsSaidOnceAndStartUpGoesOn) {
     said = static_cast<QMessageBox*>(w)->text();
     static_cast<QMessageBox*>(w)->accept();
   });
-  main_->Form_Load();
+  flow_->Form_Load();
   EXPECT_EQ(said, "Non trovo il mixer.");
   EXPECT_EQ(players_.commands.back(), std::make_pair(Player::Mci33, PlayerCommand::Pause));
 }
 
 TEST_F(MainWindowTest, SoundSwitchTurnsTheMusicOnAndBackOff) {
-  main_->Form_Load();
+  flow_->Form_Load();
   auto* sound = main_->findChild<QAction*>("Mnusuono");
   auto* off = main_->findChild<QLabel*>("Suonoimg0");
   auto* on = main_->findChild<QLabel*>("Suonoimg1");
@@ -120,7 +125,7 @@ TEST_F(MainWindowTest, SoundSwitchTurnsTheMusicOnAndBackOff) {
 }
 
 TEST_F(MainWindowTest, EscapeEndsTheProgramOnlyWhenItReachesTheWindowItself) {
-  main_->Form_Load();
+  flow_->Form_Load();
   main_->show();
   QSignalSpy quits(main_.get(), &MainWindow::quitRequested);
   auto* start = main_->findChild<QToolButton*>("cmdLetItRain");
@@ -136,7 +141,7 @@ TEST_F(MainWindowTest, EscapeEndsTheProgramOnlyWhenItReachesTheWindowItself) {
 }
 
 TEST_F(MainWindowTest, CancelInTheNamePromptRefusesTheStart) {
-  main_->Form_Load();
+  flow_->Form_Load();
   main_->show();
   const auto before = players_.commands.size();
   QString refusal;
@@ -151,7 +156,7 @@ TEST_F(MainWindowTest, CancelInTheNamePromptRefusesTheStart) {
     });
   });
   state_.TempoTrascorso = 7;
-  main_->cmdLetItRain_Click();
+  flow_->cmdLetItRain_Click();
   EXPECT_EQ(refusal, "Nome o livello non corretto!");
   EXPECT_TRUE(state_.NomeAlunno.isEmpty());
   EXPECT_TRUE(main_->isVisible());
@@ -161,7 +166,7 @@ TEST_F(MainWindowTest, CancelInTheNamePromptRefusesTheStart) {
 }
 
 TEST_F(MainWindowTest, SummaryReplacesTheInstructionsAndInfoRestoresThem) {
-  main_->Form_Load();
+  flow_->Form_Load();
   main_->setLabel2("");
   main_->setLabel3(0, "\nAlunno X\n");
   main_->setLabel3(1, "\nAlunno X\n");

@@ -1,0 +1,123 @@
+#include "app/GameFlow.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include "content/Levels.h"
+#include "content/widgets/LevelDialogHost.h"
+#include "mainwindow/Calibration.h"
+#include "mainwindow/Instructions.h"
+#include "mainwindow/widgets/CitySurface.h"
+#include "mainwindow/widgets/MainWindow.h"
+#include "results/DataFolder.h"
+#include "round/widgets/GameWindow.h"
+#include "state/Trace.h"
+#include "state/widgets/NamePrompt.h"
+#include "state/widgets/Twips.h"
+#include "state/widgets/WaitForMessage.h"
+
+namespace zembrolle {
+
+namespace {
+const QString Caption = QStringLiteral("Zembrolle v.03 settembre 2006");
+constexpr double Margin = 100;  // twips between the screen's corner and the windows
+}  // namespace
+
+GameFlow::GameFlow(Parts parts, QObject* parent) : QObject(parent), parts_(std::move(parts)) {
+  MainWindow& main = parts_.main;
+  connect(&main, &MainWindow::startClicked, this, &GameFlow::cmdLetItRain_Click);
+  connect(&main, &MainWindow::infoClicked, this, &GameFlow::mnuInfo_Click);
+  connect(&main, &MainWindow::pupilClicked, this,
+          [this] { ChiediNomeAlunno(&parts_.main, parts_.state, parts_.main.pupilBox()); });
+  connect(&main, &MainWindow::soundSwitched, this, &GameFlow::soundSwitched);
+  connect(&main, &MainWindow::knobMoved, this, [this](std::int16_t position) {
+    if (parts_.knobMoved) parts_.knobMoved(position);
+  });
+}
+
+void GameFlow::Form_Load() {
+  if (parts_.initVolume && !parts_.initVolume())
+    waitForMessage(nullptr, QMessageBox::NoIcon, QCoreApplication::applicationName(),
+                   QStringLiteral("Non trovo il mixer."));
+  ProvaVelocita();
+  parts_.main.fillLevelList(levelMenuCaptions());
+  parts_.state.Velocita = clampVelocita(parts_.state.Velocita);
+  parts_.main.setWindowTitle(Caption);
+  parts_.gameWindow().setWindowTitle(Caption);
+  ensureDataFolderFile();
+  placeWindows();
+  parts_.state.MusicaAttiva = false;
+  mnuInfo_Click();
+  parts_.players.send(Player::Mci33, PlayerCommand::Pause);
+}
+
+void GameFlow::ProvaVelocita() {
+  QElapsedTimer clock;  // monotonic: a calibration across midnight measures right
+  clock.start();
+  for (int pass = 0; pass < 2; ++pass) {
+    CaricaNote();
+    mnuInfo_Click();
+  }
+  parts_.state.Velocita = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+}
+
+void GameFlow::CaricaNote() {
+  parts_.gameWindow();
+  parts_.players.send(Player::MciDiscesa, PlayerCommand::Open);
+  parts_.players.send(Player::MciDiscesa, PlayerCommand::Prev);
+}
+
+void GameFlow::placeWindows() {
+  MainWindow& main = parts_.main;
+  main.placeAt(QPoint(twips::px(Margin), twips::px(Margin)));
+  GameWindow& game = parts_.gameWindow();
+  game.setWindowState(Qt::WindowNoState);
+  game.layOut(main.size(), main.surfaceRect());
+  game.move(main.pos());
+}
+
+void GameFlow::mnuInfo_Click() {
+  parts_.players.send(Player::Mci33, PlayerCommand::Open);
+  parts_.players.send(Player::Mci33, PlayerCommand::Prev);
+  parts_.players.send(Player::Mci33, PlayerCommand::Play);
+  CitySurface& surface = *parts_.main.surface();
+  showInstructions(surface.labels(), parts_.state, MainWindow::surfaceTwips());
+  surface.labelsChanged();
+  ZB_TRACE("screen instructions");
+}
+
+void GameFlow::cmdLetItRain_Click() {
+  GameState& s = parts_.state;
+  MainWindow& main = parts_.main;
+  ChiediNomeAlunno(&main, s, main.pupilBox());
+  parts_.levels.ScegliLivello();
+  if (s.Livello == 0 || s.NomeAlunno.isEmpty()) {
+    waitForMessage(&main, QMessageBox::Critical, QStringLiteral("Zembrolle - Errore inserimento dati"),
+                   QStringLiteral("Nome o livello non corretto!"));
+    return;
+  }
+  s.TempoTrascorso = 0;
+  // Sent twice on purpose: the launch has always stopped the music so.
+  parts_.players.send(Player::Mci33, PlayerCommand::Stop);
+  parts_.players.send(Player::Mci33, PlayerCommand::Stop);
+  GameWindow& game = parts_.gameWindow();
+  game.fitStatusPanels(main.frameGeometry().width() * twips::PerPixel);
+  main.hide();
+  game.startRound();
+}
+
+void GameFlow::roundOver() {
+  // Leaving the game window resumes the music when the sound is on.
+  if (parts_.state.MusicaAttiva) parts_.players.send(Player::Mci33, PlayerCommand::Play);
+  MainWindow& main = parts_.main;
+  main.show();
+  main.raise();
+  main.activateWindow();
+}
+
+void GameFlow::soundSwitched(bool on) {
+  parts_.state.MusicaAttiva = on;
+  parts_.players.send(Player::Mci33, on ? PlayerCommand::Play : PlayerCommand::Pause);
+}
+
+}  // namespace zembrolle

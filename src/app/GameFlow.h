@@ -1,0 +1,54 @@
+#pragma once
+// The course of the program between its windows: the start-up with its
+// speed calibration and data-folder file, the instructions, the sound
+// switch, the launch of a round and the return from it. The main window
+// only says what the pupil did; what follows is decided here.
+
+#include <QObject>
+
+#include <cstdint>
+#include <functional>
+
+#include "state/GameState.h"
+#include "state/Players.h"
+
+namespace zembrolle {
+
+class GameWindow;
+class LevelDialogHost;
+class MainWindow;
+
+class GameFlow : public QObject {
+  Q_OBJECT
+ public:
+  struct Parts {
+    GameState& state;
+    PlayerCommands& players;
+    LevelDialogHost& levels;
+    MainWindow& main;
+    // The game window, loaded (with its load-time pass) on first use.
+    std::function<GameWindow&()> gameWindow;
+    // Master volume: set-up (false when there is no mixer) and knob movements.
+    std::function<bool()> initVolume;
+    std::function<void(std::int16_t)> knobMoved;
+  };
+  // Connects itself to the main window's buttons, menus and knob.
+  explicit GameFlow(Parts parts, QObject* parent = nullptr);
+
+  // The start-up sequence, run once before the main window is first shown.
+  void Form_Load();
+  void mnuInfo_Click();
+  void cmdLetItRain_Click();
+  // The game window has hidden itself at the end of a round.
+  void roundOver();
+
+ private:
+  void ProvaVelocita();
+  void CaricaNote();
+  void placeWindows();
+  void soundSwitched(bool on);
+
+  Parts parts_;
+};
+
+}  // namespace zembrolle

@@ -1,0 +1,13 @@
+#include "state/widgets/WaitForMessage.h"
+
+#include "state/Trace.h"
+
+namespace zembrolle {
+
+void waitForMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
+  QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+  ZB_TRACE("message" << box.text());
+  box.exec();
+}
+
+}  // namespace zembrolle
