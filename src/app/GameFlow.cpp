@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include "audio/volume/Volume.h"
 #include "content/Levels.h"
 #include "content/widgets/LevelDialogHost.h"
 #include "mainwindow/Calibration.h"
@@ -36,7 +37,9 @@ GameFlow::GameFlow(Parts parts, QObject* parent) : QObject(parent), parts_(std::
 }
 
 void GameFlow::Form_Load() {
-  if (parts_.initVolume && !parts_.initVolume())
+  if (parts_.initVolume && parts_.initVolume())
+    parts_.main.showKnobPosition(kStartingKnobPosition);  // the level just set
+  else
     waitForMessage(nullptr, QMessageBox::NoIcon, QCoreApplication::applicationName(),
                    QStringLiteral("Non trovo il mixer."));
   ProvaVelocita();

@@ -35,6 +35,9 @@ void Round::resetCounters() {
   s_.Errori = 0;
   s_.Avanzamento = 0;
   s_.Punti = 0;
+  // Until the first item falls, the round has got nowhere: a round abandoned
+  // in its opening must not report the last round's progress.
+  s_.NumElemento = 0;
 }
 
 void Round::loadPass() {

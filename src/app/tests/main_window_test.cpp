@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDial>
 #include <QDir>
 #include <QInputDialog>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QToolButton>
 
 #include "app/GameFlow.h"
+#include "audio/volume/Volume.h"
 #include "content/Levels.h"
 #include "content/widgets/LevelDialogHost.h"
 #include "mainwindow/widgets/CitySurface.h"
@@ -175,4 +177,27 @@ TEST_F(MainWindowTest, SummaryReplacesTheInstructionsAndInfoRestoresThem) {
   main_->findChild<QAction*>("mnuInfo")->trigger();
   EXPECT_TRUE(main_->surface()->labels().label2.caption.contains("ZEMBROLLE"));
   EXPECT_EQ(players_.commands.back(), std::make_pair(Player::Mci33, PlayerCommand::Play));
+}
+
+TEST_F(MainWindowTest, KnobShowsTheLevelSetAtStartUpWithoutSendingItAgain) {
+  // The knob must not misstate the level in force: the first turn up has to
+  // make the sound louder. Without a mixer nothing is in force.
+  struct Case {
+    bool mixer;
+    int shown;
+  };
+  for (const Case c : {Case{true, kStartingKnobPosition}, Case{false, 0}}) {
+    SCOPED_TRACE(c.mixer);
+    mixerFound_ = c.mixer;
+    flow_.reset();
+    main_ = std::make_unique<MainWindow>(levelMenuCaptions());
+    std::vector<std::int16_t> sent;
+    flow_ = std::make_unique<GameFlow>(GameFlow::Parts{
+        state_, players_, levels_, *main_, [this]() -> GameWindow& { return game(); },
+        [this] { return mixerFound_; }, [&sent](std::int16_t p) { sent.push_back(p); }});
+    if (!c.mixer) whenModal([](QWidget* w) { static_cast<QMessageBox*>(w)->accept(); });
+    flow_->Form_Load();
+    EXPECT_EQ(main_->findChild<QDial*>(QStringLiteral("Knob2"))->value(), c.shown);
+    EXPECT_TRUE(sent.empty());
+  }
 }

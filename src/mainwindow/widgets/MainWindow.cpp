@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 #include "art/ArtRenderer.h"
@@ -186,6 +187,11 @@ void MainWindow::setLabel3(int index, const QString& text) {
   OUT_->labels().label3[static_cast<std::size_t>(index == 0 ? 0 : 1)].caption = text;
   OUT_->labelsChanged();
   if (index == 0) ZB_TRACE("screen summary" << QString(text).replace(u'\n', u'|'));
+}
+
+void MainWindow::showKnobPosition(std::int16_t position) {
+  const QSignalBlocker quiet(Knob2_);
+  Knob2_->setValue(position);
 }
 
 QString MainWindow::label3(int index) const {

@@ -43,6 +43,10 @@ class MainWindow : public QMainWindow, public SummaryScreen {
   // The surface, in the window's inside coordinates.
   QRect surfaceRect() const;
 
+  // Turns the knob to `position` without reporting it as a pupil's turn: the
+  // level it stands for is already in force.
+  void showKnobPosition(std::int16_t position);
+
   // The hidden box that keeps the pupil's name between prompts.
   QLineEdit& pupilBox() const { return *AlunnoTxt_; }
   CitySurface* surface() const { return OUT_; }

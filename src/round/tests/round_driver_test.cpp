@@ -134,6 +134,21 @@ TEST_F(RoundTest, EscapeDuringALaterOpeningEndsWithoutItemsOrRecord) {
   EXPECT_EQ(vars().Cadendo, 0);
 }
 
+TEST_F(RoundTest, EscapeBeforeTheFirstItemRecordsNoProgressFromTheRoundBefore) {
+  // A round in which nothing fell must not inherit the last round's item number.
+  startWithItems({});
+  runToEnd();
+  ASSERT_EQ(state.NumElemento, 40);
+  window.endOfRounds = 0;
+
+  activate(now);
+  runToDeadline();  // the opening pause: the round is prepared
+  press(QChar(27));
+  runToEnd();
+  EXPECT_EQ(window.endOfRounds, 1);
+  EXPECT_EQ(state.NumElemento, 0);
+}
+
 TEST_F(RoundTest, LoadPassPreparesTheRoundButNothingFallsNorIsRecorded) {
   state.Messaggio.clear();
   loadPass();
