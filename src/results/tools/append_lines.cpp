@@ -2,7 +2,11 @@
 // as fast as it can; a check starts several at once and then reads the log.
 // Plain C++ with no Qt, so it also builds for Windows and runs under Wine.
 //
-//   zb_append_lines <file> <writer> <lines>
+//   zb_append_lines <file> <writer> <lines> [<start file>]
+//
+// With a start file, the writer first creates "<start file>.ready<writer>"
+// and then waits for the start file to appear, so that writers started one
+// after another begin at the same moment.
 //
 // Line n of writer w is "writer w line n " followed by the letter 'a' + w up
 // to 2000 characters, then CR LF: long enough that a line split by another
@@ -12,8 +16,11 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "results/LockedAppend.h"
 
@@ -32,14 +39,30 @@ std::string lineOf(int writer, int number) {
   return line + "\r\n";
 }
 
+bool waitForStart(const std::filesystem::path& start, int writer) {
+  std::ofstream(start.string() + ".ready" + std::to_string(writer)).put('\n');
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  std::error_code error;
+  while (!std::filesystem::exists(start, error)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int writer = 0;
   int lines = 0;
-  if (argc != 4 || !parseCount(argv[2], writer) || !parseCount(argv[3], lines)) {
-    std::fprintf(stderr, "usage: %s <file> <writer> <lines>\n", argc > 0 ? argv[0] : "zb_append_lines");
+  if ((argc != 4 && argc != 5) || !parseCount(argv[2], writer) || !parseCount(argv[3], lines)) {
+    std::fprintf(stderr, "usage: %s <file> <writer> <lines> [<start file>]\n",
+                 argc > 0 ? argv[0] : "zb_append_lines");
     return 1;
+  }
+  if (argc == 5 && !waitForStart(argv[4], writer)) {
+    std::fprintf(stderr, "writer %d: no start within a minute\n", writer);
+    return 2;
   }
   for (int number = 0; number < lines; ++number) {
     const zembrolle::AppendResult result = zembrolle::appendUnderLock(
