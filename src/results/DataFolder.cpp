@@ -18,6 +18,7 @@
 #endif
 
 #include "results/CsvLogFormat.h"
+#include "results/SystemDataFolder.h"
 #include "results/TextLogFormat.h"
 #include "results/Windows1252.h"
 
@@ -168,7 +169,7 @@ bool ensureDataFolderFile(const QString& dir) {
   QFile file(QDir(baseOrCurrent(dir)).filePath(QString::fromLatin1(DataFolderFileName)));
   // NewOnly: a file another program made meanwhile is left alone.
   if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-    const QByteArray line = defaultDataFolderLine().toUtf8() + "\r\n";
+    const QByteArray line = newDataFolderLine().toUtf8() + "\r\n";
     const bool written = file.write(line) == line.size();
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {

@@ -33,7 +33,7 @@ QString defaultDataFolderLine();
 QString findDataFolderFile(const QString& dir);
 
 // Creates the data-folder file in `dir` (the current directory when empty)
-// with the default line and CR LF, unless one exists in any case; an
+// with the line for a new file (newDataFolderLine()) and CR LF, unless one exists in any case; an
 // existing file is never rewritten. False when there is none afterwards.
 bool ensureDataFolderFile(const QString& dir = QString());
 

@@ -11,6 +11,7 @@
 #endif
 
 #include "results/DataFolder.h"
+#include "results/SystemDataFolder.h"
 #include "QtPrinters.h"
 #include "TestFiles.h"
 
@@ -143,9 +144,10 @@ TEST(DataFolder, CreatedOnceWithTheDefaultLineAndNeverRewritten) {
   QTemporaryDir dir;
   ASSERT_TRUE(ensureDataFolderFile(dir.path()));
   const QByteArray created = readBytes(dir.filePath("percorso.txt"));
-  EXPECT_EQ(created, defaultDataFolderLine().toUtf8() + "\r\n");
+  // The built-in default, or the school-wide one where the computer has it.
+  EXPECT_EQ(created, newDataFolderLine().toUtf8() + "\r\n");
   // The logs go where the fresh file says.
-  EXPECT_EQ(readDataFolder(dir.path()), QDir::fromNativeSeparators(defaultDataFolderLine()));
+  EXPECT_EQ(readDataFolder(dir.path()), QDir::fromNativeSeparators(newDataFolderLine()));
 
   for (const QByteArray& edited : {QByteArray("/srv/dati/\r\n"), QByteArray()}) {
     ASSERT_TRUE(writeBytes(dir.filePath("percorso.txt"), edited));

@@ -1,0 +1,28 @@
+#pragma once
+// The school-wide data folder: a technician names, in one file for the whole
+// computer, the folder that every new "percorso.txt" points at, so the lab's
+// accounts write to one shared folder from their first round.
+
+#include <QString>
+
+#include <optional>
+
+namespace zembrolle {
+
+inline constexpr char SystemDataFolderFile[] = "/etc/zembrolle/percorso.txt";
+
+// The folder named by the system-wide file `path`, with a trailing separator;
+// nothing when the file is missing, unreadable, not a plain file, or names
+// no usable folder. The first line that is neither blank nor a "#" comment
+// counts; a byte-order mark, blanks around it and its line end are dropped.
+// It must be an absolute path without control characters, or the
+// pupils' logs would go somewhere nobody meant; a refused file is reported
+// once as a warning.
+std::optional<QString> systemDataFolderLine(
+    const QString& path = QString::fromLatin1(SystemDataFolderFile));
+
+// The line a new "percorso.txt" gets: the school-wide folder when the file
+// names one, the built-in default otherwise.
+QString newDataFolderLine(const QString& systemFile = QString::fromLatin1(SystemDataFolderFile));
+
+}  // namespace zembrolle
