@@ -163,7 +163,9 @@ TEST_F(MainWindowTest, CancelInTheNamePromptRefusesTheStart) {
   EXPECT_TRUE(state_.NomeAlunno.isEmpty());
   EXPECT_TRUE(main_->isVisible());
   EXPECT_FALSE(game().isVisible());
-  EXPECT_EQ(state_.TempoTrascorso, 7);
+  // Not reset by the refused start; the hidden game window's 250 ms tick may
+  // have counted on while the dialogs were open.
+  EXPECT_GE(state_.TempoTrascorso, 7);
   EXPECT_EQ(players_.commands.size(), before);  // the music was not stopped
 }
 
