@@ -30,7 +30,7 @@ QChartView* makeChartView(const QString& title) {
   chart->setMargins(QMargins(4, 4, 4, 4));
   auto* view = new QChartView(chart);
   view->setRenderHint(QPainter::Antialiasing);
-  view->setMinimumHeight(200);
+  view->setMinimumHeight(150);
   return view;
 }
 

@@ -15,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStatusBar>
@@ -100,7 +101,9 @@ ResultsWindow::ResultsWindow(QWidget* parent)
   setCentralWidget(split);
   table_->setFocus();
   statusBar()->addWidget(status_, 1);
-  resize(1280, 760);
+  // As large as a classroom's usual screen allows, never larger than it.
+  const QRect room = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 760);
+  resize(std::min(1280, room.width()), std::min(760, room.height()));
 
   connect(search_, &QLineEdit::textChanged, this, &ResultsWindow::refreshView);
   connect(period_, &QComboBox::currentIndexChanged, this, &ResultsWindow::refreshView);
