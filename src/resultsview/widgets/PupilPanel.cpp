@@ -172,10 +172,10 @@ QString PupilPanel::title() const {
 }
 
 QImage PupilPanel::chartsImage() const {
-  // Laid out at a page's proportions and drawn at twice the size, so the
+  // Laid out at a page's proportions and drawn at 2.5 times the size, so the
   // printed lines and labels stay sharp.
-  const QSizeF chartSize(900, 380);
-  constexpr qreal Scale = 2;
+  const QSizeF chartSize(700, 300);
+  constexpr qreal Scale = 2.5;
   QImage image(QSize(int(chartSize.width() * Scale), int(2 * chartSize.height() * Scale)),
                QImage::Format_RGB32);
   image.fill(Qt::white);
