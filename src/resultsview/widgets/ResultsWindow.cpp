@@ -23,6 +23,9 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
+#include <vector>
+
 #include "art/ArtRenderer.h"
 #include "resultsview/LogInputs.h"
 #include "resultsview/widgets/ClassTableModel.h"
