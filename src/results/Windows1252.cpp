@@ -53,12 +53,15 @@ QString toWindows1252Repertoire(QStringView text) {
 }
 
 QString fromWindows1252(QByteArrayView bytes) {
-  QString text;
-  text.reserve(bytes.size());
-  for (const char byte : bytes) {
-    const auto value = static_cast<unsigned char>(byte);
-    text.append(value >= 0x80 && value < 0xA0 ? QChar(HighControlsBlock[value - 0x80])
-                                               : QChar(value));
+  // Latin-1 agrees with the set but for 0x80 to 0x9F; its bulk conversion
+  // is much faster than a character at a time, and those bytes are rare.
+  QString text = QString::fromLatin1(bytes);
+  char16_t* units = nullptr;
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const auto value = static_cast<unsigned char>(bytes[i]);
+    if (value < 0x80 || value >= 0xA0) continue;
+    if (!units) units = reinterpret_cast<char16_t*>(text.data());
+    units[i] = HighControlsBlock[value - 0x80];
   }
   return text;
 }

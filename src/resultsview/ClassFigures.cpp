@@ -36,7 +36,7 @@ RoundFilter periodFilter(Period period, QDate today) {
   return filter;
 }
 
-QString periodTitle(Period period, QDate today) {
+QString periodTitle(Period period, QDate today, QDate first, QDate last) {
   const auto day = [](QDate d) { return d.toString(QStringLiteral("dd/MM/yyyy")); };
   switch (period) {
     case Period::Today:
@@ -48,7 +48,9 @@ QString periodTitle(Period period, QDate today) {
     case Period::All:
       break;
   }
-  return QStringLiteral("Tutte le partite");
+  if (!first.isValid() || !last.isValid()) return QStringLiteral("Tutte le partite");
+  if (first == last) return QStringLiteral("Tutte le partite, del %1").arg(day(first));
+  return QStringLiteral("Tutte le partite, dal %1 al %2").arg(day(first), day(last));
 }
 
 PupilFigures pupilFigures(const ResultsBook& book, int pupil, const RoundFilter& filter) {
@@ -61,6 +63,7 @@ PupilFigures pupilFigures(const ResultsBook& book, int pupil, const RoundFilter&
     if (!filter.accepts(round)) continue;
     if (figures.rounds == 0 || round.punti > figures.bestPoints) figures.bestPoints = round.punti;
     if (figures.rounds == 0 || round.quando > figures.latest) figures.latest = round.quando;
+    if (figures.rounds == 0 || round.quando < figures.earliest) figures.earliest = round.quando;
     ++figures.rounds;
     figures.pointsSum += round.punti;
     figures.errorsSum += round.errori;

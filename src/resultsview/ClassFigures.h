@@ -27,13 +27,16 @@ struct RoundFilter {
 // The days of a period ending `today`; a week starts on Monday.
 RoundFilter periodFilter(Period period, QDate today);
 
-// How a report names the period: "Oggi, 14/06/2024", ...
-QString periodTitle(Period period, QDate today);
+// How a report names the period: "Oggi, 14/06/2024", ... For every
+// round, the days of the first and last round shown when they are known:
+// "Tutte le partite, dal 03/06/2024 al 14/06/2024".
+QString periodTitle(Period period, QDate today, QDate first = {}, QDate last = {});
 
 struct PupilFigures {
   int pupil = -1;  // index into ResultsBook::pupils()
   QString name;
   int rounds = 0;
+  QDateTime earliest;
   QDateTime latest;
   int bestPoints = 0;
   qint64 pointsSum = 0;

@@ -67,16 +67,33 @@ std::optional<QStringList> splitQuoted(QStringView text) {
 // The game puts an apostrophe before a text a spreadsheet would take for a
 // formula; the teacher sees the text as typed.
 QString unguarded(QString text) {
-  if (text.size() >= 2 && text.front() == u'\'') {
-    const QChar next = text[1];
+  // Read through a const view: a non-const access would copy the text.
+  const QStringView view(text);
+  if (view.size() >= 2 && view.front() == u'\'') {
+    const QChar next = view[1];
     if (next == u'=' || next == u'+' || next == u'-' || next == u'@') text.remove(0, 1);
   }
   return text;
 }
 
 std::optional<int> parseNumber(QStringView text) {
+  text = text.trimmed();
+  // Nearly every field is a few plain digits: read them here, leaving
+  // signs and anything unusual to Qt.
+  if (!text.isEmpty() && text.size() <= 9) {
+    int value = 0;
+    bool digits = true;
+    for (const QChar c : text) {
+      if (c < u'0' || c > u'9') {
+        digits = false;
+        break;
+      }
+      value = value * 10 + (c.unicode() - u'0');
+    }
+    if (digits) return value;
+  }
   bool ok = false;
-  const int value = text.trimmed().toInt(&ok);
+  const int value = text.toInt(&ok);
   return ok ? std::optional<int>(value) : std::nullopt;
 }
 
@@ -95,7 +112,7 @@ std::optional<LoggedRound> roundFrom(const QString& name, const QString& exercis
                                      QStringView progress) {
   LoggedRound round;
   round.nome = unguarded(name);
-  if (round.nome.trimmed().isEmpty()) return std::nullopt;  // nobody to count it for
+  if (QStringView(round.nome).trimmed().isEmpty()) return std::nullopt;  // nobody to count it for
   round.esercizio = unguarded(exercise);
   round.livello = levelOfExercise(round.esercizio);
   const auto punti = parseNumber(points);

@@ -18,7 +18,10 @@ QString ResultsBook::shared(const QString& text) {
 QList<int> ResultsBook::add(QList<LoggedRound> rounds) {
   QList<int> touched;
   QSet<int> seen;
-  rounds_.reserve(rounds_.size() + static_cast<std::size_t>(rounds.size()));
+  // Room for a whole log at once; a round or two at a time grows the store
+  // by doubling, never by moving every round for each new one.
+  const std::size_t needed = rounds_.size() + static_cast<std::size_t>(rounds.size());
+  if (needed > rounds_.capacity()) rounds_.reserve(std::max(needed, 2 * rounds_.capacity()));
   for (LoggedRound& round : rounds) {
     round.esercizio = shared(round.esercizio);
     int index = -1;

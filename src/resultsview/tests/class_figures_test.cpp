@@ -92,7 +92,8 @@ TEST(ClassFigures, AreTheFiguresOfTheRoundsTheFilterLetsThrough) {
 }
 
 TEST(ClassFigures, WeekStartsOnMondayAndPeriodsAreTitledInItalian) {
-  // A week runs from Monday to today; a Monday's week is that day alone.
+  // A week runs from Monday to today; a Monday's week is that day alone;
+  // every round is titled with the days of the first and last shown.
   const RoundFilter sunday = periodFilter(Period::ThisWeek, QDate(2024, 6, 16));
   EXPECT_EQ(sunday.from, QDate(2024, 6, 10));
   EXPECT_EQ(periodFilter(Period::ThisWeek, QDate(2024, 6, 10)).from, QDate(2024, 6, 10));
@@ -100,6 +101,10 @@ TEST(ClassFigures, WeekStartsOnMondayAndPeriodsAreTitledInItalian) {
             "Questa settimana, dal 10/06/2024 al 16/06/2024");
   EXPECT_EQ(periodTitle(Period::Today, QDate(2024, 6, 16)), "Oggi, 16/06/2024");
   EXPECT_EQ(periodTitle(Period::All, QDate(2024, 6, 16)), "Tutte le partite");
+  EXPECT_EQ(periodTitle(Period::All, QDate(2024, 6, 16), QDate(2024, 6, 3), QDate(2024, 6, 14)),
+            "Tutte le partite, dal 03/06/2024 al 14/06/2024");
+  EXPECT_EQ(periodTitle(Period::All, QDate(2024, 6, 16), QDate(2024, 6, 14), QDate(2024, 6, 14)),
+            "Tutte le partite, del 14/06/2024");
 }
 
 TEST(MeanText, HasOneDecimalRoundedHalfAwayFromZero) {

@@ -1,6 +1,8 @@
 // "--export-summary" writes the class view of every round of the logs it is
 // given, byte for byte as a spreadsheet expects it, and fails with one line
-// on standard error when it has nothing to read.
+// on standard error when it has nothing to read. "--pdf" writes the report:
+// the period and its days in the title, every pupil's row, the first
+// pupil's charts.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -32,10 +34,23 @@ struct ProgramRun {
 ProgramRun runProgram(const QString& workDir, const QStringList& args) {
   QProcess program;
   program.setWorkingDirectory(workDir);
+  // Qt complains on standard error when the session has no runtime folder.
+  static const QTemporaryDir runtime;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  if (!env.contains(QStringLiteral("XDG_RUNTIME_DIR"))) env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+  program.setProcessEnvironment(env);
   program.start(QStringLiteral(RESULTS_VIEW_PROGRAM), args);
   if (!program.waitForFinished(60'000)) return {-1, "did not finish"};
   return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
           program.readAllStandardError()};
+}
+
+// The text of a PDF file, its runs of blanks and line ends made one blank.
+QString pdfText(const QString& path, const QStringList& options = {}) {
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), options + QStringList{path, QStringLiteral("-")});
+  if (!text.waitForFinished(60'000) || text.exitCode() != 0) return {};
+  return QString::fromUtf8(text.readAllStandardOutput()).simplified();
 }
 
 }  // namespace
@@ -99,5 +114,57 @@ TEST(ExportSummary, FailsWithOneLineWhenNothingCanBeRead) {
     EXPECT_NE(run.exitCode, 0) << c.what;
     EXPECT_EQ(run.errors.count('\n'), 1) << c.what << ": " << run.errors.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath("out.csv"))) << c.what;
+  }
+}
+
+TEST(ReportPdf, HoldsTheTitledClassTableAndTheFirstPupilsCharts) {
+  // The class table in name order, each row with its figures, under a title
+  // naming the days of the first and last round; then a page for the first
+  // pupil with the charts. A name that looks like markup is printed as typed.
+  QTemporaryDir dir;
+  ASSERT_TRUE(writeFile(dir.filePath("lab/DatiZemb.csv"),
+      "Nome alunno;Esercizio;Punti-B/m;Errori;Data;Avanzamento\r\n"
+      "Rossi Mario;Liv.1 - 1 LETTERA MAIUSCOLA; 100; 4;06-10-2024 09:00:00; 40\r\n"
+      "Bianchi Luca;Liv.2 - 1 Lettera minuscola; 50; 1;06-10-2024 09:05:00; 40\r\n"
+      "rossi  mario;Liv.3 - 2 LETTERE MAIUSCOLE; 300; 2;06-14-2024 10:00:00; 40\r\n"
+      "Bianchi Luca;Liv.2 - 1 Lettera minuscola; 75; 0;06-03-2024 12:00:00; 12\r\n"
+      "<b>Neri</b> & Co;Liv.18 - z; 10; 9;06-12-2024 08:00:00; 5\r\n"));
+  const QString pdf = dir.filePath("report.pdf");
+  const ProgramRun run = runProgram(dir.path(), {"--pdf", pdf, "lab"});
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const QString text = pdfText(pdf);
+  ASSERT_FALSE(text.isEmpty()) << "no text in " << pdf.toStdString();
+  EXPECT_TRUE(text.startsWith("Risultati della classe: Tutte le partite, dal 03/06/2024 al 14/06/2024"))
+      << text.toStdString();
+  const char* rows[] = {
+      "<b>Neri</b> & Co 1 12/06/2024 08:00:00 10 10,0 9,0 Liv.18",
+      "Bianchi Luca 2 10/06/2024 09:05:00 75 62,5 0,5 Liv.2",
+      "rossi mario 2 14/06/2024 10:00:00 300 200,0 3,0 Liv.3",  // the latest spelling
+  };
+  qsizetype previous = -1;
+  for (const char* row : rows) {
+    const qsizetype at = text.indexOf(QString::fromUtf8(row));
+    EXPECT_GT(at, previous) << "row '" << row << "' missing or out of order in: " << text.toStdString();
+    previous = at;
+  }
+  // The charts' page: the pupil first in the table.
+  const QString last = pdfText(pdf, {"-f", "2", "-l", "2"});
+  EXPECT_TRUE(last.startsWith("<b>Neri</b> & Co: 1 partite")) << last.toStdString();
+}
+
+TEST(ReportPdf, FailsWithOneLineWhenNothingCanBeRead) {
+  // As for the summary: no readable input, or a file that cannot be written.
+  QTemporaryDir dir;
+  ASSERT_TRUE(writeFile(dir.filePath("ok.csv"), "Bianchi;Liv.1 - a; 10; 1;01-02-2024 03:04:05; 40\r\n"));
+  const struct { const char* what; QStringList args; } cases[] = {
+      {"missing file", {"--pdf", "out.pdf", "manca.csv"}},
+      {"no file to write to", {"--pdf", "no/such/folder/out.pdf", "ok.csv"}},
+      {"no file named", {"--pdf"}},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = runProgram(dir.path(), c.args);
+    EXPECT_NE(run.exitCode, 0) << c.what;
+    EXPECT_EQ(run.errors.count('\n'), 1) << c.what << ": " << run.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("out.pdf"))) << c.what;
   }
 }

@@ -6,8 +6,39 @@ void ClassTableModel::setRows(std::vector<PupilFigures> rows) {
   beginResetModel();
   rows_ = std::move(rows);
   sortNames_.clear();
-  for (const PupilFigures& row : rows_) sortNames_.push_back(row.name.toCaseFolded());
+  rowOfPupil_.clear();
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    sortNames_.push_back(rows_[r].name.toCaseFolded());
+    const auto pupil = std::size_t(rows_[r].pupil);
+    if (pupil >= rowOfPupil_.size()) rowOfPupil_.resize(pupil + 1, -1);
+    rowOfPupil_[pupil] = int(r);
+  }
   endResetModel();
+}
+
+void ClassTableModel::updateRows(const std::vector<PupilFigures>& rows) {
+  for (const PupilFigures& figures : rows) {
+    const auto pupil = std::size_t(figures.pupil);
+    if (pupil >= rowOfPupil_.size()) rowOfPupil_.resize(pupil + 1, -1);
+    const int row = rowOfPupil_[pupil];
+    if (row >= 0) {
+      rows_[std::size_t(row)] = figures;
+      sortNames_[std::size_t(row)] = figures.name.toCaseFolded();
+      emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    } else if (figures.rounds > 0) {
+      const int added = int(rows_.size());
+      beginInsertRows({}, added, added);
+      rows_.push_back(figures);
+      sortNames_.push_back(figures.name.toCaseFolded());
+      rowOfPupil_[pupil] = added;
+      endInsertRows();
+    }
+  }
+}
+
+QModelIndex ClassTableModel::indexOfPupil(int pupil) const {
+  if (pupil < 0 || std::size_t(pupil) >= rowOfPupil_.size() || rowOfPupil_[std::size_t(pupil)] < 0) return {};
+  return index(rowOfPupil_[std::size_t(pupil)], 0);
 }
 
 int ClassTableModel::rowCount(const QModelIndex& parent) const {
@@ -52,14 +83,15 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  // On two lines, so the figures' columns are as narrow as their numbers.
   switch (section) {
     case Name: return QStringLiteral("Alunno");
     case Rounds: return QStringLiteral("Partite");
-    case Latest: return QStringLiteral("Ultima partita");
-    case Best: return QStringLiteral("Punti migliori");
-    case MeanPoints: return QStringLiteral("Punti medi");
-    case MeanErrors: return QStringLiteral("Errori medi");
-    case Level: return QStringLiteral("Livello più alto");
+    case Latest: return QStringLiteral("Ultima\npartita");
+    case Best: return QStringLiteral("Punti\nmigliori");
+    case MeanPoints: return QStringLiteral("Punti\nmedi");
+    case MeanErrors: return QStringLiteral("Errori\nmedi");
+    case Level: return QStringLiteral("Livello\npiù alto");
   }
   return {};
 }

@@ -21,6 +21,14 @@ class ClassTableModel : public QAbstractTableModel {
   using QAbstractTableModel::QAbstractTableModel;
 
   void setRows(std::vector<PupilFigures> rows);
+  // Replaces the row of each pupil in `rows` in place, adding the pupils
+  // not shown yet, so a new round leaves the rest of the table (its order,
+  // selection and scroll position) alone. A pupil without rounds is not
+  // added.
+  void updateRows(const std::vector<PupilFigures>& rows);
+  // The row of that pupil; invalid when it is not shown.
+  QModelIndex indexOfPupil(int pupil) const;
+  // In the order they were added, not as shown.
   const std::vector<PupilFigures>& rows() const { return rows_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -31,6 +39,7 @@ class ClassTableModel : public QAbstractTableModel {
  private:
   std::vector<PupilFigures> rows_;
   std::vector<QString> sortNames_;  // folded once, not at every comparison
+  std::vector<int> rowOfPupil_;     // by pupil index; -1: not shown
 };
 
 }  // namespace zembrolle

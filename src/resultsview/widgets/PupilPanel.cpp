@@ -2,6 +2,7 @@
 
 #include <QChartView>
 #include <QDateTimeAxis>
+#include <QGraphicsScene>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
@@ -29,20 +30,24 @@ QChartView* makeChartView(const QString& title) {
   chart->setMargins(QMargins(4, 4, 4, 4));
   auto* view = new QChartView(chart);
   view->setRenderHint(QPainter::Antialiasing);
-  view->setMinimumHeight(200);
+  view->setMinimumHeight(150);
   return view;
 }
 
+int pointsOf(const LoggedRound& round) { return round.punti; }
+int errorsOf(const LoggedRound& round) { return round.errori; }
+
 // One line per level through the rounds in time order.
-void fill(QChart* chart, const std::vector<const LoggedRound*>& rounds,
-          int (*value)(const LoggedRound&), const QString& axisTitle) {
+void fill(QChart* chart, const std::vector<LoggedRound>& rounds, int (*value)(const LoggedRound&),
+          const QString& axisTitle) {
   chart->removeAllSeries();
   for (QAbstractAxis* axis : chart->axes()) chart->removeAxis(axis);
   if (rounds.empty()) return;
   QMap<int, QLineSeries*> byLevel;
   int lowest = 0;
   int highest = 1;
-  for (const LoggedRound* round : rounds) {
+  for (const LoggedRound& shown : rounds) {
+    const LoggedRound* round = &shown;
     QLineSeries*& series = byLevel[round->livello];
     if (!series) {
       series = new QLineSeries;
@@ -61,8 +66,8 @@ void fill(QChart* chart, const std::vector<const LoggedRound*>& rounds,
   }
   auto* time = new QDateTimeAxis;
   time->setFormat(QStringLiteral("dd/MM"));
-  const qint64 first = chartTime(rounds.front()->quando);
-  const qint64 last = chartTime(rounds.back()->quando);
+  const qint64 first = chartTime(rounds.front().quando);
+  const qint64 last = chartTime(rounds.back().quando);
   const qint64 margin = std::max<qint64>((last - first) / 20, 60'000);
   time->setRange(QDateTime::fromMSecsSinceEpoch(first - margin),
                  QDateTime::fromMSecsSinceEpoch(last + margin));
@@ -70,6 +75,7 @@ void fill(QChart* chart, const std::vector<const LoggedRound*>& rounds,
   auto* values = new QValueAxis;
   values->setTitleText(axisTitle);
   values->setRange(lowest, highest + (highest - lowest) / 10 + 1);
+  values->applyNiceNumbers();  // ticks at round figures
   values->setLabelFormat(QStringLiteral("%d"));
   chart->addAxis(time, Qt::AlignBottom);
   chart->addAxis(values, Qt::AlignLeft);
@@ -118,6 +124,7 @@ PupilPanel::PupilPanel(QWidget* parent)
 
 void PupilPanel::clear() {
   name_.clear();
+  shown_.clear();
   title_->setText(QStringLiteral("Scegli un alunno nella tabella"));
   fill(points_->chart(), {}, nullptr, {});
   fill(errors_->chart(), {}, nullptr, {});
@@ -126,25 +133,24 @@ void PupilPanel::clear() {
 
 void PupilPanel::showPupil(const ResultsBook& book, int pupil, const RoundFilter& filter) {
   const Pupil& who = book.pupils()[static_cast<std::size_t>(pupil)];
-  std::vector<const LoggedRound*> rounds;
+  shown_.clear();
   for (const int index : who.rounds) {
     const LoggedRound& round = book.rounds()[static_cast<std::size_t>(index)];
-    if (filter.accepts(round)) rounds.push_back(&round);
+    if (filter.accepts(round)) shown_.push_back(round);
   }
-  std::stable_sort(rounds.begin(), rounds.end(),
-                   [](const LoggedRound* a, const LoggedRound* b) { return a->quando < b->quando; });
+  std::stable_sort(shown_.begin(), shown_.end(),
+                   [](const LoggedRound& a, const LoggedRound& b) { return a.quando < b.quando; });
+  const std::vector<LoggedRound>& rounds = shown_;
   name_ = who.name;
-  title_->setText(QStringLiteral("%1: %2 partite").arg(who.name).arg(rounds.size()));
-  fill(points_->chart(), rounds, [](const LoggedRound& r) { return r.punti; },
-       QStringLiteral("Punti"));
-  fill(errors_->chart(), rounds, [](const LoggedRound& r) { return r.errori; },
-       QStringLiteral("Errori"));
+  title_->setText(title());
+  fill(points_->chart(), rounds, pointsOf, QStringLiteral("Punti"));
+  fill(errors_->chart(), rounds, errorsOf, QStringLiteral("Errori"));
 
   table_->setSortingEnabled(false);
   table_->setRowCount(static_cast<int>(rounds.size()));
   int row = 0;
   for (auto it = rounds.rbegin(); it != rounds.rend(); ++it, ++row) {
-    const LoggedRound& round = **it;
+    const LoggedRound& round = *it;
     const auto cell = [&](int column, const QString& text, bool number) {
       auto* item = new QTableWidgetItem(text);
       if (number) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -160,15 +166,40 @@ void PupilPanel::showPupil(const ResultsBook& book, int pupil, const RoundFilter
   table_->resizeColumnToContents(0);
 }
 
+QString PupilPanel::title() const {
+  if (name_.isEmpty()) return QStringLiteral("Scegli un alunno nella tabella");
+  return QStringLiteral("%1: %2 partite").arg(name_).arg(shown_.size());
+}
+
 QImage PupilPanel::chartsImage() const {
-  const QPixmap points = points_->grab();
-  const QPixmap errors = errors_->grab();
-  QImage image(std::max(points.width(), errors.width()), points.height() + errors.height(),
+  // Laid out at a page's proportions and drawn at 2.5 times the size, so the
+  // printed lines and labels stay sharp.
+  const QSizeF chartSize(700, 300);
+  constexpr qreal Scale = 2.5;
+  QImage image(QSize(int(chartSize.width() * Scale), int(2 * chartSize.height() * Scale)),
                QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  painter.drawPixmap(0, 0, points);
-  painter.drawPixmap(0, points.height(), errors);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const struct { QString title; int (*value)(const LoggedRound&); QString axis; } charts[] = {
+      {QStringLiteral("Punti per partita"), pointsOf, QStringLiteral("Punti")},
+      {QStringLiteral("Errori per partita"), errorsOf, QStringLiteral("Errori")},
+  };
+  for (int i = 0; i < 2; ++i) {
+    QGraphicsScene scene;
+    auto* chart = new QChart;  // the scene owns it
+    chart->setTitle(charts[i].title);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setBackgroundRoundness(0);
+    fill(chart, shown_, charts[i].value, charts[i].axis);
+    scene.addItem(chart);
+    chart->setGeometry(QRectF(QPointF(0, 0), chartSize));
+    scene.setSceneRect(QRectF(QPointF(0, 0), chartSize));
+    const QRectF target(0, i * chartSize.height() * Scale, chartSize.width() * Scale,
+                        chartSize.height() * Scale);
+    scene.render(&painter, target, scene.sceneRect());
+  }
   return image;
 }
 

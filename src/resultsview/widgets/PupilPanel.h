@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 #include "resultsview/ClassFigures.h"
 
 class QChart;
@@ -26,7 +28,9 @@ class PupilPanel : public QWidget {
   void clear();
 
   QString pupilName() const { return name_; }
-  // Both charts, one above the other, for a report.
+  QString title() const;
+  // Both charts, one above the other, for a report: drawn afresh at a size
+  // of their own, whatever the window's size (or whether it is shown).
   QImage chartsImage() const;
 
  private:
@@ -35,6 +39,7 @@ class PupilPanel : public QWidget {
   QChartView* errors_;
   QTableWidget* table_;
   QString name_;
+  std::vector<LoggedRound> shown_;  // the rounds in the charts, in time order
 };
 
 }  // namespace zembrolle

@@ -3,6 +3,7 @@
 // the level, then the selected pupil's charts.
 
 #include <QImage>
+#include <QPagedPaintDevice>
 #include <QString>
 #include <QTextDocument>
 
@@ -18,9 +19,13 @@ struct ReportContents {
   QString subtitle;  // the level and the search, when chosen
   std::vector<PupilFigures> rows;
   QString pupilName;  // empty: no pupil section
+  QString pupilTitle;  // "Rossi Mario: 12 partite"
   QImage pupilCharts;
 };
 
-std::unique_ptr<QTextDocument> reportDocument(const ReportContents& contents);
+// Laid out for `printer`'s pages when one is given: its resolution, its
+// page less its margins, the charts across the text's width.
+std::unique_ptr<QTextDocument> reportDocument(const ReportContents& contents,
+                                              QPagedPaintDevice* printer = nullptr);
 
 }  // namespace zembrolle

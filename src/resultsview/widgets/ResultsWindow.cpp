@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,11 +15,16 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
+
+#include <algorithm>
+#include <vector>
 
 #include "art/ArtRenderer.h"
 #include "resultsview/LogInputs.h"
@@ -31,6 +37,7 @@ namespace zembrolle {
 namespace {
 
 constexpr char IconPath[] = ":/resultsview/results-emblem.svg";
+constexpr int MinimumNameWidth = 150;
 
 QIcon resultsIcon() {
   QIcon icon;
@@ -66,7 +73,8 @@ ResultsWindow::ResultsWindow(QWidget* parent)
   table_->setAlternatingRowColors(true);
   table_->verticalHeader()->hide();
   table_->setWordWrap(false);
-  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->horizontalHeader()->setSectionResizeMode(ClassTableModel::Name, QHeaderView::Stretch);
+  table_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 
   search_->setPlaceholderText(QStringLiteral("Cerca un alunno"));
   search_->setClearButtonEnabled(true);
@@ -96,7 +104,9 @@ ResultsWindow::ResultsWindow(QWidget* parent)
   setCentralWidget(split);
   table_->setFocus();
   statusBar()->addWidget(status_, 1);
-  resize(1280, 760);
+  // As large as a classroom's usual screen allows, never larger than it.
+  const QRect room = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 760);
+  resize(std::min(1280, room.width()), std::min(760, room.height()));
 
   connect(search_, &QLineEdit::textChanged, this, &ResultsWindow::refreshView);
   connect(period_, &QComboBox::currentIndexChanged, this, &ResultsWindow::refreshView);
@@ -145,59 +155,89 @@ int ResultsWindow::selectedPupil() const {
 
 void ResultsWindow::refreshView() {
   filter_ = currentFilter();
-  perPupil_.clear();
+  std::vector<PupilFigures> rows;
   for (int pupil = 0; pupil < int(live_.book().pupils().size()); ++pupil) {
-    perPupil_.push_back(pupilFigures(live_.book(), pupil, filter_));
+    PupilFigures figures = pupilFigures(live_.book(), pupil, filter_);
+    if (figures.rounds > 0) rows.push_back(std::move(figures));
   }
-  if (!showRows()) showSelectedPupil();
-  table_->resizeColumnsToContents();
+  const QString keep = selectedKey_;
+  refreshing_ = true;
+  model_->setRows(std::move(rows));
+  // The same pupil stays selected when the filters change; the first one is
+  // chosen when none was.
+  QModelIndex current;
+  const int kept = keep.isEmpty() ? -1 : live_.book().pupilIndex(keep);
+  if (kept >= 0) {
+    const QModelIndex source = model_->indexOfPupil(kept);
+    if (source.isValid()) current = sorted_->mapFromSource(source);
+  }
+  if (!current.isValid() && sorted_->rowCount() > 0) current = sorted_->index(0, 0);
+  if (current.isValid()) {
+    table_->selectionModel()->setCurrentIndex(
+        current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    table_->scrollTo(current);
+  }
+  refreshing_ = false;
+  const int pupil = selectedPupil();
+  selectedKey_ = pupil >= 0 ? live_.book().pupils()[std::size_t(pupil)].key : QString();
+  showSelectedPupil();
+  fitColumns();
+  shownRows();
 }
 
 void ResultsWindow::roundsAdded(const QList<int>& pupils) {
   // A new day, or a new week, changes every row.
   if (!(currentFilter() == filter_)) return refreshView();
-  const int selected = selectedPupil();
-  for (const int pupil : pupils) {
-    if (pupil >= int(perPupil_.size())) perPupil_.resize(std::size_t(pupil) + 1);
-    perPupil_[std::size_t(pupil)] = pupilFigures(live_.book(), pupil, filter_);
+  std::vector<PupilFigures> changed;
+  changed.reserve(std::size_t(pupils.size()));
+  for (const int pupil : pupils) changed.push_back(pupilFigures(live_.book(), pupil, filter_));
+  const bool hadRows = sorted_->rowCount() > 0;
+  // Only the touched rows change: the sorted view moves them to their
+  // places and keeps the selection.
+  model_->updateRows(changed);
+  if (!hadRows && sorted_->rowCount() > 0) {
+    table_->selectionModel()->setCurrentIndex(
+        sorted_->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  } else if (pupils.contains(selectedPupil())) {
+    showSelectedPupil();
   }
-  if (showRows()) return;
-  if (selected >= 0 && !pupils.contains(selected)) return;  // its charts still hold
-  showSelectedPupil();
+  shownRows();
 }
 
-bool ResultsWindow::showRows() {
-  std::vector<PupilFigures> rows;
-  for (const PupilFigures& figures : perPupil_) {
-    if (figures.rounds > 0) rows.push_back(figures);
-  }
-  sortByName(live_.book(), rows);
-  const QString keep = selectedKey_;
-  refreshing_ = true;
-  model_->setRows(std::move(rows));
-  // The same pupil stays selected as rounds come in; the first one is
-  // chosen when none was.
-  int row = 0;
-  if (!keep.isEmpty()) {
-    const int pupil = live_.book().pupilIndex(keep);
-    for (int r = 0; r < sorted_->rowCount(); ++r) {
-      if (sorted_->index(r, 0).data(ClassTableModel::PupilRole).toInt() == pupil) row = r;
-    }
-  }
-  if (sorted_->rowCount() > 0) {
-    table_->selectionModel()->setCurrentIndex(
-        sorted_->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  }
-  refreshing_ = false;
-  const int pupil = selectedPupil();
-  const bool samePupil = !keep.isEmpty() && pupil >= 0 &&
-                         live_.book().pupils()[std::size_t(pupil)].key == keep;
-  selectedKey_ = pupil >= 0 ? live_.book().pupils()[std::size_t(pupil)].key : QString();
-  if (!samePupil) showSelectedPupil();
+void ResultsWindow::shownRows() {
   updateStatus();
   ZB_TRACE("results view" << model_->rows().size() << "pupils" << live_.book().rounds().size()
                           << "rounds");
-  return !samePupil;
+}
+
+void ResultsWindow::fitColumns() {
+  // Measuring every cell as the view would lays out the text of each one;
+  // the few longest texts of a column are enough to find its width.
+  QHeaderView* header = table_->horizontalHeader();
+  const QFontMetrics metrics(table_->font());
+  const int padding = 2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 12;
+  constexpr int Candidates = 8;
+  for (int column = 0; column < ClassTableModel::ColumnCount; ++column) {
+    std::vector<QString> texts;
+    for (int row = 0; row < model_->rowCount(); ++row) {
+      texts.push_back(model_->index(row, column).data().toString());
+    }
+    const auto longest = texts.begin() + std::min<std::ptrdiff_t>(Candidates, std::ssize(texts));
+    std::partial_sort(texts.begin(), longest, texts.end(),
+                      [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    int width = header->sectionSizeHint(column);
+    for (auto it = texts.begin(); it != longest; ++it) {
+      width = std::max(width, metrics.horizontalAdvance(*it) + padding);
+    }
+    if (column != ClassTableModel::Name) header->resizeSection(column, width);
+  }
+  // The name stretches over what the figures leave; the table never gets
+  // so narrow that a figure is hidden behind a scroll bar.
+  int figures = 0;
+  for (int column = 1; column < ClassTableModel::ColumnCount; ++column) figures += header->sectionSize(column);
+  table_->setMinimumWidth(figures + MinimumNameWidth +
+                          table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_) +
+                          2 * table_->frameWidth());
 }
 
 void ResultsWindow::showSelectedPupil() {
@@ -244,7 +284,9 @@ void ResultsWindow::exportCsv() {
                                                     QStringLiteral("File CSV (*.csv)"));
   if (path.isEmpty()) return;
   QSaveFile out(path);
-  const QByteArray bytes = summaryCsv(model_->rows());
+  std::vector<PupilFigures> rows = model_->rows();
+  sortByName(live_.book(), rows);
+  const QByteArray bytes = summaryCsv(rows);
   if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
     QMessageBox::warning(this, windowTitle(),
                          QStringLiteral("Non posso scrivere %1: %2")
@@ -252,36 +294,74 @@ void ResultsWindow::exportCsv() {
   }
 }
 
-void ResultsWindow::print(bool pdf) {
+ReportContents ResultsWindow::reportContents() const {
   ReportContents contents;
-  contents.title = QStringLiteral("Risultati della classe: %1")
-                       .arg(periodTitle(period(), QDate::currentDate()));
-  QStringList notes;
-  if (level_->currentData().toInt() > 0) notes << QStringLiteral("Livello: %1").arg(level_->currentText());
-  if (!search_->text().isEmpty()) notes << QStringLiteral("Nomi con: %1").arg(search_->text());
-  contents.subtitle = notes.join(QStringLiteral("; "));
   // The table's own order, as the teacher sorted it.
   for (int r = 0; r < sorted_->rowCount(); ++r) {
     contents.rows.push_back(model_->rows()[std::size_t(sorted_->mapToSource(sorted_->index(r, 0)).row())]);
   }
+  QDate first;
+  QDate last;
+  for (const PupilFigures& row : contents.rows) {
+    if (!first.isValid() || row.earliest.date() < first) first = row.earliest.date();
+    if (!last.isValid() || row.latest.date() > last) last = row.latest.date();
+  }
+  contents.title = QStringLiteral("Risultati della classe: %1")
+                       .arg(periodTitle(period(), QDate::currentDate(), first, last));
+  QStringList notes;
+  if (level_->currentData().toInt() > 0) notes << QStringLiteral("Livello: %1").arg(level_->currentText());
+  if (!search_->text().isEmpty()) notes << QStringLiteral("Nomi con: %1").arg(search_->text());
+  notes << QStringLiteral("%1 alunni; stampato il %2")
+               .arg(contents.rows.size())
+               .arg(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+  contents.subtitle = notes.join(QStringLiteral(" \u00b7 "));
   contents.pupilName = pupil_->pupilName();
-  if (!contents.pupilName.isEmpty()) contents.pupilCharts = pupil_->chartsImage();
-  const auto document = reportDocument(contents);
+  if (!contents.pupilName.isEmpty()) {
+    contents.pupilTitle = pupil_->title();
+    contents.pupilCharts = pupil_->chartsImage();
+  }
+  return contents;
+}
 
-  QPrinter printer(QPrinter::HighResolution);
+void ResultsWindow::printReport(QPrinter& printer) const {
+  const ReportContents contents = reportContents();
   printer.setDocName(contents.title);
+  printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+  reportDocument(contents, &printer)->print(&printer);
+}
+
+bool ResultsWindow::savePdf(const QString& path) const {
+  // The printer only warns of a file it cannot open; ask first.
+  QFile probe(path);
+  if (!probe.open(QIODevice::WriteOnly)) return false;
+  probe.close();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setOutputFileName(path);
+  printReport(printer);
+  // Nor does it say whether the whole file was written; its size does.
+  const QFileInfo written(path);
+  return written.exists() && written.size() > 0;
+}
+
+void ResultsWindow::print(bool pdf) {
   if (pdf) {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Salva come PDF"),
                                                       QStringLiteral("risultati.pdf"),
                                                       QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty()) return;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-  } else {
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
+    QFile::remove(path);
+    if (!savePdf(path)) {
+      QMessageBox::warning(this, windowTitle(),
+                           QStringLiteral("Non posso scrivere %1.").arg(QDir::toNativeSeparators(path)));
+    }
+    return;
   }
-  document->print(&printer);
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  printReport(printer);
 }
 
 }  // namespace zembrolle

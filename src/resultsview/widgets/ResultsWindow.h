@@ -7,10 +7,12 @@
 
 #include "resultsview/ClassFigures.h"
 #include "resultsview/LiveResults.h"
+#include "resultsview/widgets/ReportDocument.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPrinter;
 class QSortFilterProxyModel;
 class QTableView;
 
@@ -28,14 +30,27 @@ class ResultsWindow : public QMainWindow {
   // Folders or spreadsheet logs; none: the game's own data folder.
   void openLogs(const QStringList& inputs);
 
+  const LiveResults& live() const { return live_; }
+
+  // The report of what the window shows: the class table as sorted, under
+  // a title naming the period and its days, then the selected pupil's
+  // charts.
+  ReportContents reportContents() const;
+  void printReport(QPrinter& printer) const;
+  // The report as a PDF file; false when it could not be written.
+  bool savePdf(const QString& path) const;
+
  private:
   void buildMenus();
   Period period() const;
   RoundFilter currentFilter() const;
+  // Fills the table again from every pupil's rounds.
   void refreshView();
+  // Recounts only the pupils of the new rounds.
   void roundsAdded(const QList<int>& pupils);
-  // Fills the table; true when it showed another pupil's charts.
-  bool showRows();
+  void shownRows();
+  // Sizes the figures' columns to their contents.
+  void fitColumns();
   void showSelectedPupil();
   int selectedPupil() const;
   void updateStatus();
@@ -55,9 +70,7 @@ class ResultsWindow : public QMainWindow {
   QLabel* status_;
   QString selectedKey_;
   bool refreshing_ = false;  // the table is being refilled
-  // Every pupil's figures under `filter_`, so a new round recounts only its pupil.
-  std::vector<PupilFigures> perPupil_;
-  RoundFilter filter_;
+  RoundFilter filter_;  // the filter the table was filled with
 };
 
 }  // namespace zembrolle

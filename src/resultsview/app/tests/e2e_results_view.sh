@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The teacher opens the results view on the lab's folder; pupils play rounds
 # of the game into it meanwhile. Each round appears in the open view, and
-# the summary the view exports holds it.
+# the summary and the report the view writes hold it.
 #   e2e_results_view.sh RESULTS_VIEW GAME SHOTS
 VIEWER=${1:?results view}
 shift
@@ -95,4 +95,11 @@ grep -qE "^Rossi Mario;7;$today [0-9:]{8};[0-9-]+;[0-9,-]+;[0-9,]+;3${cr}\$" "$s
   fail "summary, Rossi Mario: $(cat -A "$summary")"
 grep -qE "^Verdi Anna;1;$today [0-9:]{8};[0-9-]+;[0-9,-]+;[0-9,]+;1${cr}\$" "$summary" ||
   fail "summary, Verdi Anna: $(cat -A "$summary")"
+# The printed report of the same folder, as pictures of its pages.
+"$VIEWER" --pdf "$ZB_SHOTS/results-report.pdf" "$lab" 2>"$ZB_DIR/pdf.err" ||
+  fail "report: $(cat "$ZB_DIR/pdf.err")"
+rm -f "$ZB_SHOTS"/results-report-*.png
+pdftoppm -r 60 -png "$ZB_SHOTS/results-report.pdf" "$ZB_SHOTS/results-report" ||
+  fail "report: pages not drawn"
+pdftotext "$ZB_SHOTS/results-report.pdf" - | grep -q "^Verdi Anna" || fail "report: no row for Verdi Anna"
 echo "results view: ok"
