@@ -44,7 +44,6 @@ class GameWindow : public QMainWindow, private RoundListener {
 
   PanelBar* statusPanels() const { return panels_; }
   GameSurface* surface() const { return surface_; }
-  InfoLineLabel* infoLine() const { return info_; }
   const Round& round() const { return round_; }
 
  signals:
