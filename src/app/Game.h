@@ -1,13 +1,14 @@
 #pragma once
-// The whole program put together: it owns the shared state, the players, the
-// master volume, the results logs, the three windows and the flow between
-// them (GameFlow), and wires them to one another.
+// The whole program put together: it owns the shared state, the sound
+// engine and the players, the master volume, the results logs, the three
+// windows and the flow between them (GameFlow), and wires them to one another.
 
 #include <QObject>
 
 #include <memory>
 
 #include "app/GameFlow.h"
+#include "audio/player/AudioEngine.h"
 #include "audio/player/GamePlayers.h"
 #include "audio/volume/Volume.h"
 #include "content/widgets/LevelDialogHost.h"
@@ -32,7 +33,8 @@ class Game : public QObject {
   void endOfRound();
 
   GameState state_;
-  GamePlayers players_;
+  AudioEngine sound_;  // before the players, which play through it
+  GamePlayers players_{sound_};
   Volume volume_;
   ResultsWriter log_;  // finishes the writes handed in when the program ends
   LevelDialogHost levels_;

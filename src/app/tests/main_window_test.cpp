@@ -23,15 +23,11 @@
 #include "mainwindow/widgets/CitySurface.h"
 #include "mainwindow/widgets/MainWindow.h"
 #include "round/widgets/GameWindow.h"
+#include "testsupport/FakePlayers.h"
 
 using namespace zembrolle;
 
 namespace {
-
-struct RecordingPlayers : PlayerCommands {
-  std::vector<std::pair<Player, PlayerCommand>> commands;
-  void send(Player p, PlayerCommand c) override { commands.emplace_back(p, c); }
-};
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -66,7 +62,7 @@ class MainWindowTest : public ::testing::Test {
   QString previous_;
   bool mixerFound_ = true;
   GameState state_;
-  RecordingPlayers players_;
+  test::RecordingPlayers players_;
   LevelDialogHost levels_{state_};
   std::unique_ptr<GameWindow> game_;
   std::unique_ptr<MainWindow> main_;

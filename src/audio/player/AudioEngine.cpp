@@ -1,32 +1,25 @@
 #include "audio/player/AudioEngine.h"
 
+#include "audio/player/AudioOutput.h"
 #include "audio/player/Synth.h"
 
 namespace zembrolle {
 
-std::shared_ptr<AudioEngine> AudioEngine::shared() {
-  static std::weak_ptr<AudioEngine> instance;
-  auto engine = instance.lock();
-  if (!engine) {
-    engine = std::make_shared<AudioEngine>();
-    instance = engine;
-  }
-  return engine;
-}
+AudioEngine::AudioEngine() : AudioEngine(std::make_unique<AudioOutput>()) {}
 
-AudioEngine::AudioEngine() {
+AudioEngine::AudioEngine(std::unique_ptr<SoundOutput> output) : output_(std::move(output)) {
   idleTimer_.setSingleShot(true);
   idleTimer_.setInterval(IdleCloseMillis);
   QObject::connect(&idleTimer_, &QTimer::timeout, [this] {
     if (mixer_.busy()) {
       idleTimer_.start();  // a note is still ringing out
     } else {
-      output_.close();
+      output_->close();
     }
   });
 }
 
-AudioEngine::~AudioEngine() { output_.close(); }
+AudioEngine::~AudioEngine() { output_->close(); }
 
 bool AudioEngine::prepareSynth() {
   if (!synthTried_) {
@@ -38,11 +31,11 @@ bool AudioEngine::prepareSynth() {
 
 void AudioEngine::startOutput() {
   idleTimer_.stop();
-  output_.open();
+  output_->open(mixer_);
 }
 
 void AudioEngine::checkIdle() {
-  if (!output_.isOpen()) return;
+  if (!output_->isOpen()) return;
   if (mixer_.anyPlaying()) {
     idleTimer_.stop();
   } else if (!idleTimer_.isActive()) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the media players share: the mixer, the synthesizer and the sound
-// device. It is made when the first player is created and goes with the
-// last one. Nothing heavy happens before it is needed: the soundfont is read
+// output. Whoever makes the players makes the engine first and gives it to
+// each of them; it must outlive them. Nothing heavy happens before it is needed: the soundfont is read
 // when the first song is opened, the device opened when something plays, and
 // the device is closed again after a few idle seconds, so a silent game
 // costs no processor time. Used from the program's thread only.
@@ -11,16 +11,17 @@
 #include <memory>
 #include <string>
 
-#include "audio/player/AudioOutput.h"
 #include "audio/player/Mixer.h"
+#include "audio/player/SoundOutput.h"
 
 namespace zembrolle {
 
 class AudioEngine {
  public:
-  static std::shared_ptr<AudioEngine> shared();
-
+  // Plays through the sound device.
   AudioEngine();
+  // Plays through `output` (a test's, which it drives itself).
+  explicit AudioEngine(std::unique_ptr<SoundOutput> output);
   ~AudioEngine();
   AudioEngine(const AudioEngine&) = delete;
   AudioEngine& operator=(const AudioEngine&) = delete;
@@ -35,8 +36,8 @@ class AudioEngine {
   // After every change of what plays: arms the idle close when all is quiet.
   void checkIdle();
 
-  std::string outputDriver() const { return output_.driver(); }
-  bool outputOpen() const { return output_.isOpen(); }
+  std::string outputDriver() const { return output_->driver(); }
+  bool outputOpen() const { return output_->isOpen(); }
 
   static constexpr int IdleCloseMillis = 5000;
   // How long all must be quiet before the device is closed.
@@ -44,7 +45,7 @@ class AudioEngine {
 
  private:
   Mixer mixer_;
-  AudioOutput output_{mixer_};  // after the mixer: the device closes first
+  std::unique_ptr<SoundOutput> output_;  // after the mixer: the output closes first
   bool synthTried_ = false;
   QTimer idleTimer_;
 };

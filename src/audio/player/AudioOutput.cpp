@@ -21,18 +21,16 @@ void SDLCALL fill(void* mixer, Uint8* stream, int bytes) {
 
 }  // namespace
 
-AudioOutput::AudioOutput(Mixer& mixer) : mixer_(mixer) {}
-
 AudioOutput::~AudioOutput() { close(); }
 
-bool AudioOutput::open() {
+bool AudioOutput::open(Mixer& mixer) {
   if (device_) return true;
   SDL_SetHintWithPriority(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zembrolle", SDL_HINT_DEFAULT);
   SDL_SetHintWithPriority(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Zembrolle", SDL_HINT_DEFAULT);
-  return openWith(nullptr) || openWith("dummy");
+  return openWith(nullptr, mixer) || openWith("dummy", mixer);
 }
 
-bool AudioOutput::openWith(const char* driver) {
+bool AudioOutput::openWith(const char* driver, Mixer& mixer) {
   // Only SDL's audio part is started: the rest of SDL (events, signal
   // handlers) stays out of a Qt program.
   if (SDL_AudioInit(driver) != 0) return false;
@@ -42,7 +40,7 @@ bool AudioOutput::openWith(const char* driver) {
   want.channels = 2;
   want.samples = BufferFrames;
   want.callback = fill;
-  want.userdata = &mixer_;
+  want.userdata = &mixer;
   SDL_AudioSpec have{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device_ == 0) {

@@ -6,29 +6,28 @@
 
 #include <string>
 
+#include "audio/player/SoundOutput.h"
+
 namespace zembrolle {
 
-class Mixer;
-
-class AudioOutput {
+class AudioOutput : public SoundOutput {
  public:
-  explicit AudioOutput(Mixer& mixer);
-  ~AudioOutput();
+  AudioOutput() = default;
+  ~AudioOutput() override;
   AudioOutput(const AudioOutput&) = delete;
   AudioOutput& operator=(const AudioOutput&) = delete;
 
   // Opens a device if none is open; false only when even the silent driver fails.
-  bool open();
+  bool open(Mixer& mixer) override;
   // Closes the device and lets go of the sound server.
-  void close();
-  bool isOpen() const { return device_ != 0; }
+  void close() override;
+  bool isOpen() const override { return device_ != 0; }
   // The SDL driver in use ("pulseaudio", "alsa", "dummy", ...), empty when closed.
-  std::string driver() const;
+  std::string driver() const override;
 
  private:
-  bool openWith(const char* driver);
+  bool openWith(const char* driver, Mixer& mixer);
 
-  Mixer& mixer_;
   unsigned int device_ = 0;
 };
 

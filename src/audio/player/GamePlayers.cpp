@@ -4,11 +4,11 @@
 
 namespace zembrolle {
 
-GamePlayers::GamePlayers(QObject* parent)
+GamePlayers::GamePlayers(AudioEngine& engine, QObject* parent)
     : QObject(parent),
-      mci33_(QStringLiteral("trentatre.mid")),
-      mciDiscesa_(QStringLiteral("discesa01.mid")),
-      mciEsplosione_(QStringLiteral("Esplosione15.wav")) {
+      mci33_(engine, QStringLiteral("trentatre.mid")),
+      mciDiscesa_(engine, QStringLiteral("discesa01.mid")),
+      mciEsplosione_(engine, QStringLiteral("Esplosione15.wav")) {
   connect(&mci33_, &MediaPlayer::done, this, &GamePlayers::musicDone);
 }
 

@@ -17,7 +17,8 @@ class GamePlayers : public QObject, public PlayerCommands {
   Q_OBJECT
 
  public:
-  explicit GamePlayers(QObject* parent = nullptr);
+  // `engine` outlives the players.
+  explicit GamePlayers(AudioEngine& engine, QObject* parent = nullptr);
 
   void send(Player player, PlayerCommand command) override;
 

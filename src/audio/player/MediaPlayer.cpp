@@ -34,24 +34,24 @@ std::optional<MidiSong> readMidiFile(const QString& path) {
 
 }  // namespace
 
-MediaPlayer::MediaPlayer(const QString& fileName, QObject* parent)
-    : QObject(parent), engine_(AudioEngine::shared()), fileName_(fileName) {
+MediaPlayer::MediaPlayer(AudioEngine& engine, const QString& fileName, QObject* parent)
+    : QObject(parent), engine_(engine), fileName_(fileName) {
   // The end is found on the audio thread: it is only posted here, to be
   // handled between the program's other events.
-  track_ = engine_->mixer().addTrack([this](std::uint64_t session) {
+  track_ = engine_.mixer().addTrack([this](std::uint64_t session) {
     QMetaObject::invokeMethod(this, [this, session] { playEnded(session); }, Qt::QueuedConnection);
   });
 }
 
 MediaPlayer::~MediaPlayer() {
   // After this the audio thread holds nothing of this player.
-  engine_->mixer().removeTrack(track_);
-  engine_->checkIdle();
+  engine_.mixer().removeTrack(track_);
+  engine_.checkIdle();
 }
 
 void MediaPlayer::command(PlayerCommand command) {
   ++session_;
-  Mixer& mixer = engine_->mixer();
+  Mixer& mixer = engine_.mixer();
   switch (command) {
     case PlayerCommand::Open: open(); break;
     case PlayerCommand::Prev: mixer.rewind(track_); break;
@@ -59,13 +59,13 @@ void MediaPlayer::command(PlayerCommand command) {
     case PlayerCommand::Stop:
     case PlayerCommand::Pause: mixer.halt(track_); break;
   }
-  engine_->checkIdle();
+  engine_.checkIdle();
 }
 
 void MediaPlayer::open() {
   const QString path = findMediaFile(fileName_);
   if (open_ && path == openedPath_) return;
-  Mixer& mixer = engine_->mixer();
+  Mixer& mixer = engine_.mixer();
   mixer.unload(track_);
   open_ = false;
   openedPath_.clear();
@@ -78,7 +78,7 @@ void MediaPlayer::open() {
   try {
     if (isMidiFile(path)) {
       if (auto song = readMidiFile(path)) {
-        engine_->prepareSynth();
+        engine_.prepareSynth();
         loaded = mixer.loadSong(track_, std::move(*song));
       }
     } else if (auto clip = loadSoundClip(path.toStdString(), Mixer::SampleRate)) {
@@ -99,8 +99,8 @@ void MediaPlayer::play() {
     reportLater(Failure);
     return;
   }
-  engine_->startOutput();
-  engine_->mixer().play(track_, session_);
+  engine_.startOutput();
+  engine_.mixer().play(track_, session_);
 }
 
 void MediaPlayer::reportLater(int notifyCode) {
@@ -108,18 +108,18 @@ void MediaPlayer::reportLater(int notifyCode) {
 }
 
 void MediaPlayer::playEnded(std::uint64_t session) {
-  engine_->checkIdle();
+  engine_.checkIdle();
   if (session == session_) emit done(Successful);
 }
 
-bool MediaPlayer::isPlaying() const { return engine_->mixer().isPlaying(track_); }
+bool MediaPlayer::isPlaying() const { return engine_.mixer().isPlaying(track_); }
 
 double MediaPlayer::position() const {
-  return static_cast<double>(engine_->mixer().position(track_)) / Mixer::SampleRate;
+  return static_cast<double>(engine_.mixer().position(track_)) / Mixer::SampleRate;
 }
 
 double MediaPlayer::length() const {
-  return static_cast<double>(engine_->mixer().length(track_)) / Mixer::SampleRate;
+  return static_cast<double>(engine_.mixer().length(track_)) / Mixer::SampleRate;
 }
 
 }  // namespace zembrolle

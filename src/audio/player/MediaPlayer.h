@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <memory>
 
 #include "audio/player/Mixer.h"
 #include "state/Players.h"
@@ -28,7 +27,8 @@ class MediaPlayer : public QObject {
     Failure = 8,     // nothing could be played: no file open
   };
 
-  explicit MediaPlayer(const QString& fileName = {}, QObject* parent = nullptr);
+  // `engine` outlives the player.
+  explicit MediaPlayer(AudioEngine& engine, const QString& fileName = {}, QObject* parent = nullptr);
   ~MediaPlayer() override;
 
   // Taken into account by the next Open.
@@ -55,7 +55,7 @@ class MediaPlayer : public QObject {
   void reportLater(int notifyCode);
   void playEnded(std::uint64_t session);
 
-  std::shared_ptr<AudioEngine> engine_;
+  AudioEngine& engine_;
   Mixer::TrackId track_ = 0;
   QString fileName_;
   QString openedPath_;

@@ -53,7 +53,7 @@ std::optional<std::string> findSoundFont() {
   return std::nullopt;
 }
 
-Synth::Synth(std::unique_ptr<Fluid> fluid, int groups) : fluid_(std::move(fluid)), groups_(groups) {}
+Synth::Synth(std::unique_ptr<Fluid> fluid) : fluid_(std::move(fluid)) {}
 
 Synth::~Synth() = default;
 
@@ -85,7 +85,7 @@ std::unique_ptr<Synth> Synth::load(const std::string& soundFontPath, int sampleR
   malloc_trim(0);
 #endif
 
-  std::unique_ptr<Synth> synth(new Synth(std::move(fluid), groups));
+  std::unique_ptr<Synth> synth(new Synth(std::move(fluid)));
   for (int group = 0; group < groups; ++group) {
     fluid_synth_set_channel_type(synth->fluid_->synth, group * ChannelsPerGroup + DrumChannel,
                                  CHANNEL_TYPE_DRUM);

@@ -22,8 +22,6 @@ class Synth {
   Synth(const Synth&) = delete;
   Synth& operator=(const Synth&) = delete;
 
-  int groups() const { return groups_; }
-
   // The message goes to the same channel within the given group.
   void send(int group, const MidiMessage& message);
   // Cuts every note of the group at once.
@@ -37,10 +35,9 @@ class Synth {
 
  private:
   struct Fluid;
-  explicit Synth(std::unique_ptr<Fluid> fluid, int groups);
+  explicit Synth(std::unique_ptr<Fluid> fluid);
 
   std::unique_ptr<Fluid> fluid_;
-  int groups_ = 0;
 };
 
 }  // namespace zembrolle

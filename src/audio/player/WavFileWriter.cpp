@@ -1,47 +1,68 @@
 #include "audio/player/WavFileWriter.h"
 
+#include <sndfile.h>
+
 #include <algorithm>
-#include <cmath>
+#include <cstring>
 #include <fstream>
 
 namespace zembrolle {
 
 namespace {
 
-void putLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int count) {
-  for (int i = 0; i < count; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+// libsndfile writes into memory through these: a growing buffer with a place.
+struct MemoryFile {
+  std::vector<std::uint8_t> bytes;
+  sf_count_t place = 0;
+};
+
+sf_count_t length(void* file) { return static_cast<sf_count_t>(static_cast<MemoryFile*>(file)->bytes.size()); }
+
+sf_count_t seek(sf_count_t offset, int whence, void* file) {
+  auto* f = static_cast<MemoryFile*>(file);
+  const sf_count_t base = whence == SEEK_CUR ? f->place : whence == SEEK_END ? length(file) : 0;
+  f->place = std::max<sf_count_t>(0, base + offset);
+  return f->place;
 }
 
-void putTag(std::vector<std::uint8_t>& out, const char* tag) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
+sf_count_t read(void* out, sf_count_t count, void* file) {
+  auto* f = static_cast<MemoryFile*>(file);
+  const sf_count_t n = std::clamp<sf_count_t>(length(file) - f->place, 0, count);
+  if (n > 0) std::memcpy(out, f->bytes.data() + f->place, static_cast<std::size_t>(n));
+  f->place += n;
+  return n;
 }
+
+sf_count_t write(const void* in, sf_count_t count, void* file) {
+  auto* f = static_cast<MemoryFile*>(file);
+  const auto end = static_cast<std::size_t>(f->place + count);
+  if (f->bytes.size() < end) f->bytes.resize(end);
+  std::memcpy(f->bytes.data() + f->place, in, static_cast<std::size_t>(count));
+  f->place += count;
+  return count;
+}
+
+sf_count_t tell(void* file) { return static_cast<MemoryFile*>(file)->place; }
 
 }  // namespace
 
 std::vector<std::uint8_t> wavFileBytes(std::span<const float> samples, int sampleRate, int channels) {
-  const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-  const auto rate = static_cast<std::uint32_t>(sampleRate);
-  const auto ch = static_cast<std::uint32_t>(channels);
-  std::vector<std::uint8_t> out;
-  out.reserve(44 + dataBytes);
-  putTag(out, "RIFF");
-  putLittleEndian(out, 36 + dataBytes, 4);
-  putTag(out, "WAVE");
-  putTag(out, "fmt ");
-  putLittleEndian(out, 16, 4);
-  putLittleEndian(out, 1, 2);  // integer PCM
-  putLittleEndian(out, ch, 2);
-  putLittleEndian(out, rate, 4);
-  putLittleEndian(out, rate * ch * 2, 4);
-  putLittleEndian(out, ch * 2, 2);
-  putLittleEndian(out, 16, 2);
-  putTag(out, "data");
-  putLittleEndian(out, dataBytes, 4);
-  for (float sample : samples) {
-    const auto value = static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
-    putLittleEndian(out, static_cast<std::uint16_t>(value), 2);
-  }
-  return out;
+  SF_VIRTUAL_IO io{length, seek, read, write, tell};
+  MemoryFile file;
+  SF_INFO info{};
+  info.samplerate = sampleRate;
+  info.channels = channels;
+  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  SNDFILE* sound = sf_open_virtual(&io, SFM_WRITE, &info, &file);
+  if (!sound) return {};
+  // Clipped here, so a sample over full scale stays at the top instead of
+  // wrapping round to the bottom; libsndfile scales by 32767 and rounds.
+  std::vector<float> clipped(samples.begin(), samples.end());
+  for (float& s : clipped) s = std::clamp(s, -1.0f, 1.0f);
+  const auto frames = static_cast<sf_count_t>(clipped.size() / static_cast<std::size_t>(channels));
+  const bool complete = sf_writef_float(sound, clipped.data(), frames) == frames;
+  sf_close(sound);
+  return complete ? std::move(file.bytes) : std::vector<std::uint8_t>{};
 }
 
 bool writeFileBytes(const std::string& path, std::span<const std::uint8_t> bytes) {

@@ -1,6 +1,7 @@
 #pragma once
-// Writes 16-bit PCM WAV files, byte for byte the same on every run, so a
-// sound composed in code can be checked against the copy kept in the tree.
+// Writes 16-bit PCM WAV files through libsndfile, byte for byte the same on
+// every run, so a sound composed in code can be checked against the copy
+// kept in the tree.
 
 #include <cstdint>
 #include <span>
@@ -9,7 +10,8 @@
 
 namespace zembrolle {
 
-// Samples in -1..1 (clipped), one channel or interleaved channels.
+// Samples in -1..1 (clipped), one channel or interleaved channels. Empty
+// when libsndfile refuses the format (a rate or a channel count WAV cannot hold).
 std::vector<std::uint8_t> wavFileBytes(std::span<const float> samples, int sampleRate, int channels = 1);
 
 // False when the file cannot be written.

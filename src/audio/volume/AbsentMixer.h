@@ -12,7 +12,7 @@ class AbsentMixer final : public MixerBackend {
   static constexpr std::int32_t kNoDevice = -1;
 
   std::int32_t open() override { return kNoDevice; }
-  bool findControl(MixerLine, MixerControlType, VolumeControl&) override { return false; }
+  bool findControl(VolumeControl&) override { return false; }
   std::int32_t setValue(const VolumeControl&, std::int32_t) override { return kNoDevice; }
 };
 

@@ -73,7 +73,7 @@ class AlsaMixer final : public MixerBackend {
 
   // The master playback volume ("Master"); a mixer without one, such as a
   // bare sound card, gets its first playback volume ("PCM", "Speaker", ...).
-  bool findControl(MixerLine, MixerControlType, VolumeControl& control) override {
+  bool findControl(VolumeControl& control) override {
     if (mixer_ == nullptr) return false;
     QuietAlsaErrors quiet;
     snd_mixer_elem_t* chosen = find({kMasterName, 0});

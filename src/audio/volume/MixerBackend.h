@@ -7,12 +7,6 @@
 
 namespace zembrolle {
 
-// The mixer line whose loudness the knob sets: the speakers' output.
-enum class MixerLine { Speakers };
-
-// The kind of control looked up on that line.
-enum class MixerControlType { Volume };
-
 // A volume control as its mixer describes it. Its values run from 0, the
 // control's lowest setting, to lMaximum: a backend whose native range starts
 // elsewhere shifts the values itself.
@@ -31,9 +25,9 @@ class MixerBackend {
   // error code.
   virtual std::int32_t open() = 0;
 
-  // Looks up the control of `type` on `line`; fills `control` and returns
-  // true when there is one.
-  virtual bool findControl(MixerLine line, MixerControlType type, VolumeControl& control) = 0;
+  // Looks up the volume control of the speakers' output, whose loudness the
+  // knob sets; fills `control` and returns true when there is one.
+  virtual bool findControl(VolumeControl& control) = 0;
 
   // Sets `control` to `value` (0..lMaximum), even when the mixer seems to
   // hold that value already: someone else may have turned it meanwhile.

@@ -19,28 +19,25 @@ bool Volume::InizializzaVolume() {
     return false;
   }
   mixerAperto_ = mixer_.get();
-  hasVolumeControl_ = TrovaControlloVolume(mixerAperto_, MixerLine::Speakers,
-                                           MixerControlType::Volume, controlloVolume_);
+  hasVolumeControl_ = TrovaControlloVolume(controlloVolume_);
   Knob2_PositionChanged(kStartingKnobPosition);
   return true;
 }
 
-bool Volume::TrovaControlloVolume(MixerBackend* mixer, MixerLine line, MixerControlType type,
-                                  VolumeControl& record) {
-  if (mixer == nullptr) return false;
+bool Volume::TrovaControlloVolume(VolumeControl& record) {
+  if (mixerAperto_ == nullptr) return false;
   VolumeControl found;
-  if (!mixer->findControl(line, type, found)) return false;
+  if (!mixerAperto_->findControl(found)) return false;
   record = found;
   return true;
 }
 
-bool Volume::ImpostaVolume(MixerBackend* mixer, const VolumeControl& control,
-                           std::int32_t value) {
-  if (mixer == nullptr) return false;
+bool Volume::ImpostaVolume(const VolumeControl& control, std::int32_t value) {
+  if (mixerAperto_ == nullptr) return false;
   // The knob never gets there; a value off the control's scale is not ours
   // to guess how a mixer would take.
   if (value < 0 || value > control.lMaximum) return false;
-  esitoMixer_ = mixer->setValue(control, value);
+  esitoMixer_ = mixerAperto_->setValue(control, value);
   return esitoMixer_ == 0;
 }
 
@@ -51,7 +48,7 @@ void Volume::Knob2_PositionChanged(std::int16_t nPosition) {
       valueForKnobPosition(nPosition, controlloVolume_.lMaximum);
   if (!value) return;
   valoreVolume_ = *value;
-  ImpostaVolume(mixerAperto_, controlloVolume_, valoreVolume_);
+  ImpostaVolume(controlloVolume_, valoreVolume_);
 }
 
 }  // namespace zembrolle

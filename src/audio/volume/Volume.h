@@ -30,16 +30,16 @@ class Volume {
   // without a volume control is no failure here; the knob just does nothing.
   bool InizializzaVolume();
 
-  // Looks up the `type` control of `line` on `mixer` (null when none is
-  // open). Copies it into `record` and returns true when found; leaves
-  // `record` untouched otherwise.
-  bool TrovaControlloVolume(MixerBackend* mixer, MixerLine line, MixerControlType type,
-                            VolumeControl& record);
+  // Looks up the speakers' volume control on the mixer opened at start-up.
+  // Copies it into `record` and returns true when found; leaves `record`
+  // untouched otherwise, and when no mixer is open.
+  bool TrovaControlloVolume(VolumeControl& record);
 
-  // Sets `control` of `mixer` to `value`, keeping the mixer's answer in
-  // EsitoMixer. Returns true when the mixer accepted it. A null mixer or a
-  // value outside 0..lMaximum reaches no mixer and gives false.
-  bool ImpostaVolume(MixerBackend* mixer, const VolumeControl& control, std::int32_t value);
+  // Sets `control` of the mixer opened at start-up to `value`, keeping the
+  // mixer's answer in EsitoMixer. Returns true when the mixer accepted it.
+  // With no open mixer, or a value outside 0..lMaximum, nothing reaches a
+  // mixer and the answer is false.
+  bool ImpostaVolume(const VolumeControl& control, std::int32_t value);
 
   // The knob moved to `nPosition`: the control gets nPosition/150 of its
   // maximum, every time, also for a position it had already. Does nothing

@@ -12,24 +12,6 @@ namespace zembrolle {
 
 namespace {
 
-// The switches name every line and control type the game asks for; the
-// compiler points here when a new one is added.
-DWORD componentTypeOf(MixerLine line) {
-  switch (line) {
-    case MixerLine::Speakers:
-      return MIXERLINE_COMPONENTTYPE_DST_SPEAKERS;
-  }
-  return MIXERLINE_COMPONENTTYPE_DST_SPEAKERS;
-}
-
-DWORD controlTypeOf(MixerControlType type) {
-  switch (type) {
-    case MixerControlType::Volume:
-      return MIXERCONTROL_CONTROLTYPE_VOLUME;
-  }
-  return MIXERCONTROL_CONTROLTYPE_VOLUME;
-}
-
 class WindowsMixer final : public MixerBackend {
  public:
   WindowsMixer() = default;
@@ -45,12 +27,12 @@ class WindowsMixer final : public MixerBackend {
     return static_cast<std::int32_t>(result);
   }
 
-  bool findControl(MixerLine line, MixerControlType type, VolumeControl& control) override {
+  bool findControl(VolumeControl& control) override {
     if (mixer_ == nullptr) return false;
 
     MIXERLINEA lineInfo{};
     lineInfo.cbStruct = sizeof lineInfo;
-    lineInfo.dwComponentType = componentTypeOf(line);
+    lineInfo.dwComponentType = MIXERLINE_COMPONENTTYPE_DST_SPEAKERS;
     if (mixerGetLineInfoA(object(), &lineInfo, MIXER_GETLINEINFOF_COMPONENTTYPE) !=
         MMSYSERR_NOERROR) {
       return false;
@@ -61,7 +43,7 @@ class WindowsMixer final : public MixerBackend {
     MIXERLINECONTROLSA request{};
     request.cbStruct = sizeof request;
     request.dwLineID = lineInfo.dwLineID;
-    request.dwControlType = controlTypeOf(type);
+    request.dwControlType = MIXERCONTROL_CONTROLTYPE_VOLUME;
     request.cControls = 1;
     request.cbmxctrl = sizeof found;
     request.pamxctrl = &found;

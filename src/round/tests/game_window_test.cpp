@@ -1,5 +1,6 @@
 // The game window draws the round in the right font, forwards typed
-// characters to it and fits its status panels.
+// characters to it and fits its status panels. Its time is virtual: the
+// test moves it, and nothing waits for a real clock.
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -9,37 +10,15 @@
 
 #include "round/Surface.h"
 #include "round/widgets/GameSurface.h"
-#include "round/widgets/GameWindow.h"
 #include "round/widgets/PanelBar.h"
 #include "state/widgets/Twips.h"
+#include "testsupport/GameWindowRig.h"
 
 using namespace zembrolle;
 
 namespace {
 
-struct NoPlayers : PlayerCommands {
-  void send(Player, PlayerCommand) override {}
-};
-
-class GameWindowTest : public ::testing::Test {
- protected:
-  GameWindowTest() {
-    state.Velocita = 3;
-    state.Livello = 1;
-    state.NomeAlunno = "Gialli Eva";
-    state.DescrLivello = "Liv.1 - 1 LETTERA MAIUSCOLA";
-  }
-  // The load-time pass comes before the instructions fill `Messaggio`.
-  void load() {
-    window.loadPass();
-    state.Messaggio = "START per iniziare!";
-  }
-  GameState state;
-  NoPlayers players;
-  int endOfRounds = 0;
-  GameWindow window{state, players,
-                    GameWindow::Hooks{[this] { ++endOfRounds; }}};
-};
+class GameWindowTest : public ::testing::Test, protected test::GameWindowRig {};
 
 }  // namespace
 
@@ -63,13 +42,14 @@ TEST_F(GameWindowTest, TypedCharactersReachTheRoundOnlyOnceItsSurfaceIsEnabled) 
   window.startRound();
   QTest::keyClicks(window.surface(), "12");  // the first round's opening ignores keys
   EXPECT_EQ(state.Errori, 0);
-  QTRY_VERIFY_WITH_TIMEOUT(window.round().falling(), 3000);
+  ASSERT_TRUE(time->advanceUntil([&] { return window.round().falling(); }, 3));
   QTest::keyClicks(window.surface(), "12");  // digits never fall in level 1
   EXPECT_EQ(state.Errori, 2);
   QSignalSpy over(&window, &GameWindow::roundOver);
   QTest::keyClick(window.surface(), Qt::Key_Escape);
   EXPECT_FALSE(window.isVisible());
-  QTRY_COMPARE_WITH_TIMEOUT(over.size(), 1, 3000);
+  EXPECT_TRUE(time->advanceUntil([&] { return over.size() == 1; }, 3));
+  EXPECT_EQ(over.size(), 1);
   EXPECT_EQ(endOfRounds, 1);
   EXPECT_EQ(state.Errori, 3);
 }
@@ -77,11 +57,12 @@ TEST_F(GameWindowTest, TypedCharactersReachTheRoundOnlyOnceItsSurfaceIsEnabled) 
 TEST_F(GameWindowTest, ClosingTheWindowAbandonsTheRound) {
   load();
   window.startRound();
-  QTRY_VERIFY_WITH_TIMEOUT(window.round().falling(), 3000);
+  ASSERT_TRUE(time->advanceUntil([&] { return window.round().falling(); }, 3));
   QSignalSpy over(&window, &GameWindow::roundOver);
   window.close();
   EXPECT_TRUE(window.round().variables().Abbandono);
-  QTRY_COMPARE_WITH_TIMEOUT(over.size(), 1, 3000);
+  EXPECT_TRUE(time->advanceUntil([&] { return over.size() == 1; }, 3));
+  EXPECT_EQ(over.size(), 1);
   EXPECT_EQ(endOfRounds, 1);
 }
 
@@ -98,7 +79,7 @@ TEST_F(GameWindowTest, HiddenWindowKeepsCountingAndShowsCurrentPanelsWhenShown) 
   state.Errori = 2;
   state.Punti = 40;
   // Ticks come every 250 ms, hidden or not: the seconds keep counting.
-  QTest::qWait(1100);
+  time->advance(1.1);
   const double counted = state.TempoTrascorso;
   EXPECT_GE(counted, 0.75);
   window.show();

@@ -24,15 +24,18 @@ std::uint32_t timeOfDaySeed() {
 }
 }  // namespace
 
-GameWindow::GameWindow(GameState& state, PlayerCommands& players, Hooks hooks, QWidget* parent)
+GameWindow::GameWindow(GameState& state, PlayerCommands& players, Hooks hooks, std::shared_ptr<WindowTime> time,
+                       QWidget* parent)
     : QMainWindow(parent),
       state_(state),
       hooks_(std::move(hooks)),
       round_(state, random_, timeOfDaySeed),
       outlet_(players, *this),
-      frames_([this] { return now(); }) {
+      frames_([this] { return now(); }),
+      time_(std::move(time)),
+      frameTimer_(time_->makeTimer(false, true, [this] { step(); })),
+      Timer1_(time_->makeTimer(true, false, [this] { tick(); })) {
   setObjectName(QStringLiteral("OUTFrm01"));
-  clock_.start();
   info_ = new InfoLineLabel;
   setMenuWidget(info_->makeMenuRow(nullptr));
 
@@ -49,16 +52,10 @@ GameWindow::GameWindow(GameState& state, PlayerCommands& players, Hooks hooks, Q
     deliverEvents();
     // The key's effect shows in a frame drawn at once, not at the next
     // refresh; the frames after it keep their pace from there.
-    frameTimer_.start(0);
+    frameTimer_->start(0);
   });
 
-  frameTimer_.setTimerType(Qt::PreciseTimer);
-  frameTimer_.setSingleShot(true);
-  connect(&frameTimer_, &QTimer::timeout, this, &GameWindow::step);
-
-  Timer1_.setInterval(250);
-  connect(&Timer1_, &QTimer::timeout, this, &GameWindow::tick);
-  Timer1_.start();
+  Timer1_->start(250);
 }
 
 void GameWindow::layOut(QSize size, QRect surfaceRect) {
@@ -130,15 +127,15 @@ void GameWindow::traceFalls() {
 
 void GameWindow::schedule() {
   const FrameScheduler::Wake wake =
-      frames_.next(round_, frameTimer_.isActive(), [this](double y) { return surface_->pixelRow(y); });
+      frames_.next(round_, frameTimer_->isActive(), [this](double y) { return surface_->pixelRow(y); });
   switch (wake.kind) {
     case FrameScheduler::Wake::Kind::Keep:
       break;
     case FrameScheduler::Wake::Kind::In:
-      frameTimer_.start(wake.millis);
+      frameTimer_->start(wake.millis);
       break;
     case FrameScheduler::Wake::Kind::Never:
-      frameTimer_.stop();
+      frameTimer_->stop();
       break;
   }
 }
@@ -176,7 +173,7 @@ void GameWindow::endOfRound() {
 }
 
 void GameWindow::roundFinished() {
-  frameTimer_.stop();
+  frameTimer_->stop();
   ZB_TRACE("round over");
   emit roundOver();
 }

@@ -3,12 +3,10 @@
 // runs the round model on a monotonic clock, one frame per display refresh
 // while an item falls and a timer to each pause's end otherwise.
 
-#include <QElapsedTimer>
 #include <QMainWindow>
-#include <QTimer>
 
 #include <functional>
-#include <optional>
+#include <memory>
 
 #include "content/UniformRandom.h"
 #include "round/FrameScheduler.h"
@@ -16,6 +14,7 @@
 #include "round/RoundListener.h"
 #include "round/RoundOutlet.h"
 #include "round/widgets/LocalClock.h"
+#include "round/widgets/WindowTime.h"
 
 namespace zembrolle {
 
@@ -29,7 +28,9 @@ class GameWindow : public QMainWindow, private RoundListener {
   struct Hooks {
     std::function<void()> endOfRound;  // summary and results logs
   };
-  GameWindow(GameState& state, PlayerCommands& players, Hooks hooks, QWidget* parent = nullptr);
+  // `time`: the clock and timers the window runs on.
+  GameWindow(GameState& state, PlayerCommands& players, Hooks hooks,
+             std::shared_ptr<WindowTime> time = qtWindowTime(), QWidget* parent = nullptr);
 
   // The pass the window makes when it is first loaded, hidden.
   void loadPass();
@@ -43,7 +44,6 @@ class GameWindow : public QMainWindow, private RoundListener {
 
   PanelBar* statusPanels() const { return panels_; }
   GameSurface* surface() const { return surface_; }
-  InfoLineLabel* infoLine() const { return info_; }
   const Round& round() const { return round_; }
 
  signals:
@@ -63,7 +63,7 @@ class GameWindow : public QMainWindow, private RoundListener {
   void endOfRound() override;
   void roundFinished() override;
 
-  double now() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e9; }
+  double now() const { return time_->now(); }
   // Hands what the round reported in its last call to the outlet.
   void deliverEvents();
   void step();
@@ -78,9 +78,9 @@ class GameWindow : public QMainWindow, private RoundListener {
   Round round_;
   RoundOutlet outlet_;
   FrameScheduler frames_;
-  QElapsedTimer clock_;
-  QTimer frameTimer_;
-  QTimer Timer1_;
+  std::shared_ptr<WindowTime> time_;
+  std::unique_ptr<WakeTimer> frameTimer_;
+  std::unique_ptr<WakeTimer> Timer1_;
   LocalClock localClock_;  // the date and time the status bar shows
   GameSurface* surface_;
   PanelBar* panels_;

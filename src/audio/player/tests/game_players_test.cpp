@@ -5,15 +5,13 @@
 
 #include <QFileInfo>
 #include <QSignalSpy>
-#include <QTest>
 
 #include "TestMedia.h"
 #include "audio/player/GamePlayers.h"
+#include "testsupport/PulledSound.h"
 
 namespace zembrolle {
 namespace {
-
-constexpr int WaitMillis = 10000;
 
 struct GamePlayersTest : ::testing::Test {
   GamePlayersTest() {
@@ -23,12 +21,14 @@ struct GamePlayersTest : ::testing::Test {
   }
   test::MediaFolder folder;
   test::CurrentFolder here{folder.folder()};
+  test::PulledSound sound;
+  test::PulledOutput& output = *sound.output;
 };
 
 TEST_F(GamePlayersTest, CommandsReachTheNamedPlayerOnly) {
   const Player all[] = {Player::Mci33, Player::MciDiscesa, Player::MciEsplosione};
   for (Player target : all) {
-    GamePlayers players;
+    GamePlayers players(sound.engine);
     players.send(target, PlayerCommand::Open);
     players.send(target, PlayerCommand::Play);
     for (Player p : all) {
@@ -43,14 +43,14 @@ TEST_F(GamePlayersTest, CommandsReachTheNamedPlayerOnly) {
 }
 
 TEST_F(GamePlayersTest, TheMusicStartsAgainWhenItEnds) {
-  GamePlayers players;
+  GamePlayers players(sound.engine);
   MediaPlayer& music = players.player(Player::Mci33);
   QSignalSpy done(&music, &MediaPlayer::done);
   players.send(Player::Mci33, PlayerCommand::Open);
   players.send(Player::Mci33, PlayerCommand::Prev);
   players.send(Player::Mci33, PlayerCommand::Play);
   for (int round = 1; round <= 2; ++round) {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done.size() >= round; }, WaitMillis)) << "end number " << round;
+    ASSERT_TRUE(output.pullUntil([&] { return done.size() >= round; })) << "end number " << round;
     EXPECT_EQ(done.at(round - 1).at(0).toInt(), MediaPlayer::Successful);
     EXPECT_TRUE(music.isPlaying()) << "the loop started the tune again";
     EXPECT_LT(music.position(), music.length());
@@ -59,13 +59,13 @@ TEST_F(GamePlayersTest, TheMusicStartsAgainWhenItEnds) {
   // Paused, it stays paused: no end comes and nothing restarts it.
   players.send(Player::Mci33, PlayerCommand::Pause);
   const int ends = static_cast<int>(done.size());
-  QTest::qWait(600);
+  output.pull(0.6);
   EXPECT_EQ(done.size(), ends);
   EXPECT_FALSE(music.isPlaying());
 }
 
 TEST_F(GamePlayersTest, HeldPlayTakenBackByAPauseNeverSounds) {
-  GamePlayers players;
+  GamePlayers players(sound.engine);
   MediaPlayer& music = players.player(Player::Mci33);
   players.hold();
   players.send(Player::Mci33, PlayerCommand::Open);
@@ -77,7 +77,7 @@ TEST_F(GamePlayersTest, HeldPlayTakenBackByAPauseNeverSounds) {
   players.release();
   EXPECT_TRUE(music.isOpen());
   EXPECT_TRUE(players.player(Player::MciDiscesa).isOpen());
-  QTest::qWait(100);
+  output.pull(0.1);
   EXPECT_FALSE(music.isPlaying());
   EXPECT_DOUBLE_EQ(music.position(), 0.0);
   // A Play nothing takes back is carried out.
@@ -89,12 +89,12 @@ TEST_F(GamePlayersTest, HeldPlayTakenBackByAPauseNeverSounds) {
 
 TEST_F(GamePlayersTest, EffectsDoNotLoop) {
   folder.write("Esplosione15.wav", test::clipBytes(0.2));
-  GamePlayers players;
+  GamePlayers players(sound.engine);
   MediaPlayer& explosion = players.player(Player::MciEsplosione);
   QSignalSpy done(&explosion, &MediaPlayer::done);
   players.send(Player::MciEsplosione, PlayerCommand::Open);
   players.send(Player::MciEsplosione, PlayerCommand::Play);
-  ASSERT_TRUE(done.wait(WaitMillis));
+  ASSERT_TRUE(output.pullUntil([&] { return !done.isEmpty(); }));
   EXPECT_FALSE(explosion.isPlaying());
   EXPECT_DOUBLE_EQ(explosion.position(), explosion.length());
 }

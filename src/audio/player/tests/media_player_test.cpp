@@ -2,28 +2,24 @@
 // stopped or paused, reports the end of a play with notify code 1 on the
 // program's thread, drops the report of a play that a later command
 // superseded, and stays silent without crashing on a missing or damaged file.
-// The tests run on SDL's silent output, which keeps real time.
+// The tests pull the sound themselves, so a second of it takes no second.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
-#include <chrono>
-#include <thread>
 #include <vector>
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
 
 #include "TestMedia.h"
-#include "audio/player/AudioEngine.h"
 #include "audio/player/MediaPlayer.h"
+#include "testsupport/PulledSound.h"
 
 namespace zembrolle {
 namespace {
-
-constexpr int WaitMillis = 10000;  // only a failing test waits this long
 
 int codeOf(const QSignalSpy& spy, int i) { return spy.at(i).at(0).toInt(); }
 
@@ -39,19 +35,21 @@ class MediaPlayerTest : public ::testing::TestWithParam<const char*> {
   QString file(const char* length) const { return folder.path(QString("%1.%2").arg(length, GetParam())); }
 
   test::MediaFolder folder;
+  test::PulledSound sound;
+  test::PulledOutput& output = *sound.output;
 };
 
 INSTANTIATE_TEST_SUITE_P(MediaPlayer, MediaPlayerTest, ::testing::Values("mid", "wav"));
 
 TEST_P(MediaPlayerTest, PlayToTheEndReportsCodeOneAndPrevGoesBack) {
-  MediaPlayer player(file("short"));
+  MediaPlayer player(sound.engine, file("short"));
   QSignalSpy done(&player, &MediaPlayer::done);
   player.command(PlayerCommand::Open);
   ASSERT_TRUE(player.isOpen());
   EXPECT_GT(player.length(), 0.0);
   player.command(PlayerCommand::Play);
   EXPECT_TRUE(player.isPlaying());
-  ASSERT_TRUE(done.wait(WaitMillis));
+  ASSERT_TRUE(output.pullUntil([&] { return !done.isEmpty(); }));
   EXPECT_EQ(codeOf(done, 0), MediaPlayer::Successful);
   EXPECT_DOUBLE_EQ(player.position(), player.length());
   EXPECT_FALSE(player.isPlaying());
@@ -59,22 +57,22 @@ TEST_P(MediaPlayerTest, PlayToTheEndReportsCodeOneAndPrevGoesBack) {
   player.command(PlayerCommand::Prev);
   EXPECT_EQ(player.position(), 0.0);
   player.command(PlayerCommand::Play);
-  ASSERT_TRUE(done.wait(WaitMillis)) << "after Prev the file plays again to its end";
+  ASSERT_TRUE(output.pullUntil([&] { return done.size() == 2; })) << "after Prev the file plays again to its end";
   EXPECT_EQ(codeOf(done, 1), MediaPlayer::Successful);
 }
 
 TEST_P(MediaPlayerTest, StopAndPauseKeepThePlaceAndPlayResumes) {
   for (PlayerCommand halt : {PlayerCommand::Stop, PlayerCommand::Pause}) {
-    MediaPlayer player(file("long"));
+    MediaPlayer player(sound.engine, file("long"));
     QSignalSpy done(&player, &MediaPlayer::done);
     player.command(PlayerCommand::Open);
     player.command(PlayerCommand::Play);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player.position() > 0.05; }, WaitMillis));
+    ASSERT_TRUE(output.pullUntil([&] { return player.position() > 0.05; }));
     player.command(halt);
     const double place = player.position();
     EXPECT_GT(place, 0.0);
     EXPECT_LT(place, player.length());
-    QTest::qWait(150);
+    output.pull(0.15);
     EXPECT_EQ(player.position(), place) << "a halted player does not move";
     EXPECT_FALSE(player.isPlaying());
 
@@ -82,30 +80,27 @@ TEST_P(MediaPlayerTest, StopAndPauseKeepThePlaceAndPlayResumes) {
     EXPECT_EQ(player.position(), place);
 
     player.command(PlayerCommand::Play);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player.position() > place; }, WaitMillis));
+    ASSERT_TRUE(output.pullUntil([&] { return player.position() > place; }));
     player.command(PlayerCommand::Stop);
     EXPECT_TRUE(done.isEmpty());
   }
 }
 
 TEST_P(MediaPlayerTest, ACommandAfterTheEndCancelsTheUndeliveredReport) {
-  MediaPlayer player(file("short"));
+  MediaPlayer player(sound.engine, file("short"));
   QSignalSpy done(&player, &MediaPlayer::done);
   player.command(PlayerCommand::Open);
   player.command(PlayerCommand::Play);
-  // Wait without handling events, so the report stays queued.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(WaitMillis);
-  while (player.isPlaying() && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  // Play to the end without handling events, so the report stays queued.
+  output.pullUntil([&] { return !player.isPlaying(); }, 10, false);
   ASSERT_FALSE(player.isPlaying());
   player.command(PlayerCommand::Stop);
-  QTest::qWait(50);
+  output.pull(0.05);
   EXPECT_TRUE(done.isEmpty());
 }
 
 TEST_P(MediaPlayerTest, OpeningAnotherFileReplacesTheOldOne) {
-  MediaPlayer player(file("long"));
+  MediaPlayer player(sound.engine, file("long"));
   player.command(PlayerCommand::Open);
   const double longLength = player.length();
   player.setFileName(file("short"));
@@ -119,6 +114,7 @@ TEST_P(MediaPlayerTest, OpeningAnotherFileReplacesTheOldOne) {
 // with the failure code and nothing else, and other players go on.
 TEST(MediaPlayerBroken, MissingOrDamagedFilesStaySilent) {
   test::MediaFolder folder;
+  test::PulledSound sound;
   folder.write("random.mid", test::randomBytes(3000, 1));
   folder.write("random.wav", test::randomBytes(3000, 2));
   folder.write("cut.mid", [] {
@@ -139,8 +135,8 @@ TEST(MediaPlayerBroken, MissingOrDamagedFilesStaySilent) {
 
   for (const char* name : names) {
     SCOPED_TRACE(name);
-    MediaPlayer broken(folder.path(name));
-    MediaPlayer other(good);
+    MediaPlayer broken(sound.engine, folder.path(name));
+    MediaPlayer other(sound.engine, good);
     QSignalSpy brokenDone(&broken, &MediaPlayer::done);
     QSignalSpy otherDone(&other, &MediaPlayer::done);
     for (auto command : {PlayerCommand::Open, PlayerCommand::Prev, PlayerCommand::Play, PlayerCommand::Pause,
@@ -150,7 +146,7 @@ TEST(MediaPlayerBroken, MissingOrDamagedFilesStaySilent) {
     EXPECT_FALSE(broken.isOpen());
     other.command(PlayerCommand::Open);
     other.command(PlayerCommand::Play);
-    ASSERT_TRUE(otherDone.wait(WaitMillis));
+    ASSERT_TRUE(sound.output->pullUntil([&] { return !otherDone.isEmpty(); }));
     EXPECT_EQ(codeOf(otherDone, 0), MediaPlayer::Successful);
     ASSERT_EQ(brokenDone.size(), 2);
     EXPECT_EQ(codeOf(brokenDone, 0), MediaPlayer::Failure);
@@ -162,9 +158,10 @@ TEST(MediaPlayerBroken, MissingOrDamagedFilesStaySilent) {
 // Two songs and a clip at once each report their own end.
 TEST(MediaPlayerTogether, TwoSongsAndAClipPlayAtOnce) {
   test::MediaFolder folder;
-  MediaPlayer first(folder.write("a.mid", test::songBytes(0.4)));
-  MediaPlayer second(folder.write("b.mid", test::songBytes(0.6)));
-  MediaPlayer clip(folder.write("c.wav", test::clipBytes(0.5)));
+  test::PulledSound sound;
+  MediaPlayer first(sound.engine, folder.write("a.mid", test::songBytes(0.4)));
+  MediaPlayer second(sound.engine, folder.write("b.mid", test::songBytes(0.6)));
+  MediaPlayer clip(sound.engine, folder.write("c.wav", test::clipBytes(0.5)));
   std::vector<std::unique_ptr<QSignalSpy>> spies;
   for (MediaPlayer* p : {&first, &second, &clip}) {
     spies.push_back(std::make_unique<QSignalSpy>(p, &MediaPlayer::done));
@@ -173,7 +170,7 @@ TEST(MediaPlayerTogether, TwoSongsAndAClipPlayAtOnce) {
   }
   for (MediaPlayer* p : {&first, &second, &clip}) p->command(PlayerCommand::Play);
   for (auto& spy : spies) {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !spy->isEmpty(); }, WaitMillis));
+    ASSERT_TRUE(sound.output->pullUntil([&] { return !spy->isEmpty(); }));
     EXPECT_EQ(codeOf(*spy, 0), MediaPlayer::Successful);
   }
 }
@@ -182,20 +179,21 @@ TEST(MediaPlayerTogether, TwoSongsAndAClipPlayAtOnce) {
 // taken again by the next Play.
 TEST(MediaPlayerIdle, TheDeviceClosesWhenAllIsQuietAndReopensForPlay) {
   test::MediaFolder folder;
-  MediaPlayer player(folder.write("c.wav", test::clipBytes(0.1)));
+  test::PulledSound sound;
+  AudioEngine& engine = sound.engine;
+  MediaPlayer player(engine, folder.write("c.wav", test::clipBytes(0.1)));
   QSignalSpy done(&player, &MediaPlayer::done);
-  auto engine = AudioEngine::shared();
-  engine->setIdleCloseMillis(100);
+  engine.setIdleCloseMillis(0);  // the close comes with the next turn of the event loop
   player.command(PlayerCommand::Open);
-  EXPECT_FALSE(engine->outputOpen()) << "opening a file needs no device";
+  EXPECT_FALSE(engine.outputOpen()) << "opening a file needs no device";
   player.command(PlayerCommand::Play);
-  EXPECT_TRUE(engine->outputOpen());
-  ASSERT_TRUE(done.wait(WaitMillis));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !engine->outputOpen(); }, WaitMillis));
+  EXPECT_TRUE(engine.outputOpen());
+  ASSERT_TRUE(sound.output->pullUntil([&] { return !done.isEmpty(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !engine.outputOpen(); }));
   player.command(PlayerCommand::Prev);
   player.command(PlayerCommand::Play);
-  EXPECT_TRUE(engine->outputOpen());
-  ASSERT_TRUE(done.wait(WaitMillis));
+  EXPECT_TRUE(engine.outputOpen());
+  ASSERT_TRUE(sound.output->pullUntil([&] { return done.size() == 2; }));
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   report("start");
-  GamePlayers players;
+  AudioEngine engine;
+  GamePlayers players(engine);
   report("three players made");
   const Player all[] = {Player::Mci33, Player::MciDiscesa, Player::MciEsplosione};
   QElapsedTimer clock;
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
   report("three files open (soundfont loaded)");
   for (Player p : all) players.send(p, PlayerCommand::Play);
   std::printf("starting them (device opened) took %lld ms, output driver: %s\n",
-              static_cast<long long>(clock.elapsed()), AudioEngine::shared()->outputDriver().c_str());
+              static_cast<long long>(clock.elapsed()), engine.outputDriver().c_str());
   measureCpu("music, falling tune and explosion playing", 1500);
   report("after playing all three");
   players.send(Player::MciDiscesa, PlayerCommand::Stop);
@@ -97,7 +98,7 @@ int main(int argc, char** argv) {
   wait(500);  // let the last notes ring out
   measureCpu("all paused, device still open", 3000);
   wait(AudioEngine::IdleCloseMillis);
-  std::printf("device open after idle wait: %s\n", AudioEngine::shared()->outputOpen() ? "yes" : "no");
+  std::printf("device open after idle wait: %s\n", engine.outputOpen() ? "yes" : "no");
   measureCpu("all paused, device closed", 3000);
   report("end");
   return 0;

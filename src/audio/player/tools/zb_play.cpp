@@ -47,9 +47,10 @@ int main(int argc, char** argv) {
   int status = 0;
   int waiting = 0;
   double longest = 0;
+  AudioEngine engine;
   std::vector<std::unique_ptr<MediaPlayer>> players;
   for (const QString& file : files) {
-    auto player = std::make_unique<MediaPlayer>(file);
+    auto player = std::make_unique<MediaPlayer>(engine, file);
     player->command(PlayerCommand::Open);
     if (!player->isOpen()) {
       std::printf("%s: cannot be opened\n", qPrintable(file));
@@ -68,17 +69,16 @@ int main(int argc, char** argv) {
   }
   if (players.empty()) return status;
 
-  auto engine = AudioEngine::shared();
   if (idle) {
-    engine->startOutput();
-    std::printf("output: %s\n", engine->outputDriver().c_str());
+    engine.startOutput();
+    std::printf("output: %s\n", engine.outputDriver().c_str());
     std::fflush(stdout);
     QTimer::singleShot(static_cast<int>(longest * 1000) + 500, &app, &QCoreApplication::quit);
     app.exec();
     return status;
   }
   for (auto& player : players) player->command(PlayerCommand::Play);
-  std::printf("output: %s\n", engine->outputDriver().c_str());
+  std::printf("output: %s\n", engine.outputDriver().c_str());
   std::fflush(stdout);
 
   bool timedOut = false;

@@ -15,8 +15,6 @@
 namespace {
 
 using zembrolle::MixerBackend;
-using zembrolle::MixerControlType;
-using zembrolle::MixerLine;
 using zembrolle::Volume;
 using zembrolle::VolumeControl;
 using zembrolle::testing::exactKnobValue;
@@ -41,9 +39,8 @@ class FakeMixer final : public MixerBackend {
     script_->calls.push_back("open");
     return script_->openResult;
   }
-  bool findControl(MixerLine line, MixerControlType type, VolumeControl& control) override {
-    const bool speakersVolume = line == MixerLine::Speakers && type == MixerControlType::Volume;
-    script_->calls.push_back(speakersVolume ? "find speakers volume" : "find something else");
+  bool findControl(VolumeControl& control) override {
+    script_->calls.push_back("find speakers volume");
     if (!script_->control) return false;
     control = *script_->control;
     return true;
@@ -170,7 +167,7 @@ TEST(VolumeKnob, ARefusedValueIsKeptAsTheResultAndNotRetried) {
   Rig rig(0, kSpeakers, kRefused);
   EXPECT_TRUE(rig.volume->InizializzaVolume());
   EXPECT_EQ(rig.volume->EsitoMixer(), kRefused);
-  EXPECT_FALSE(rig.volume->ImpostaVolume(rig.volume->MixerAperto(), kSpeakers, 100));
+  EXPECT_FALSE(rig.volume->ImpostaVolume(kSpeakers, 100));
 
   rig.script->setResult = 0;
   rig.volume->Knob2_PositionChanged(30);
@@ -182,15 +179,20 @@ TEST(VolumeKnob, ARefusedValueIsKeptAsTheResultAndNotRetried) {
 }
 
 TEST(VolumeRoutines, WithoutAnOpenMixerNothingIsLookedUpOrSet) {
-  // The lookup and the set called with no open mixer fail quietly and leave
-  // the record as it was.
-  Rig rig(0, kSpeakers);
-  VolumeControl record{99, 123};
-  EXPECT_FALSE(rig.volume->TrovaControlloVolume(nullptr, MixerLine::Speakers,
-                                                MixerControlType::Volume, record));
-  EXPECT_EQ(record, (VolumeControl{99, 123}));
-  EXPECT_FALSE(rig.volume->ImpostaVolume(nullptr, kSpeakers, 10));
-  EXPECT_TRUE(rig.script->calls.empty());
+  // The lookup and the set called before start-up opened the mixer, or
+  // after it failed to, fail quietly and leave the record as it was.
+  for (const std::int32_t openResult : {0, kNoDevice}) {
+    Rig rig(openResult, kSpeakers);
+    if (openResult != 0) {
+      EXPECT_FALSE(rig.volume->InizializzaVolume());
+    }
+    rig.script->calls.clear();
+    VolumeControl record{99, 123};
+    EXPECT_FALSE(rig.volume->TrovaControlloVolume(record));
+    EXPECT_EQ(record, (VolumeControl{99, 123}));
+    EXPECT_FALSE(rig.volume->ImpostaVolume(kSpeakers, 10));
+    EXPECT_TRUE(rig.script->calls.empty());
+  }
 }
 
 TEST(VolumeStartUp, NoBackendActsAsAMissingMixer) {
