@@ -70,7 +70,7 @@ class Program:
         if self.alive():
             self.process.send_signal(signal.SIGTERM)
             try:
-                self.process.wait(10)
+                self.process.wait(2)  # Tux Typing takes no notice of it
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
@@ -142,14 +142,37 @@ def start_button(args):
         program.stop()
 
 
+def wake_ups(pid):
+    """Times the threads of a process have gone to sleep and been woken."""
+    total = 0
+    try:
+        tids = os.listdir(f"/proc/{pid}/task")
+    except OSError:
+        return 0
+    for tid in tids:
+        try:
+            with open(f"/proc/{pid}/task/{tid}/status") as f:
+                for line in f:
+                    if line.startswith("voluntary_ctxt_switches:"):
+                        total += int(line.split()[1])
+        except OSError:
+            pass
+    return total
+
+
 def cpu(args, program):
-    meter = CpuMeter([program.process.pid, args.xvfb_pid, args.pulse_pid])
+    pids = {"program": program.process.pid, "sound": args.pulse_pid, "x": args.xvfb_pid}
+    woken = {key: wake_ups(pid) for key, pid in pids.items()}
+    meter = CpuMeter(list(pids.values()))
     meter.start()
     time.sleep(args.seconds)
     whole, _ = meter.stop()
+    # Wake-ups a second: a count the machine's load leaves alone.
+    wakes = {key: (wake_ups(pid) - woken[key]) / args.seconds for key, pid in pids.items()}
     figures = {"program": whole[program.process.pid], "sound": whole.get(args.pulse_pid, 0.0),
                "x": whole.get(args.xvfb_pid, 0.0)}
     figures["machine"] = figures["program"] + figures["sound"] + figures["x"]
+    figures.update({f"{key} wakes": value for key, value in wakes.items()})
     figures["memory"] = peak_memory_kb(program.process.pid) * 1024 / 1e6
     return figures
 
@@ -198,6 +221,19 @@ def peer_round(args):
         program.stop()
 
 
+def retried(measure):
+    """A round whose program did not come up (a busy X server sometimes
+    refuses a connection) is tried again."""
+    for attempt in range(3):
+        try:
+            return measure()
+        except BenchError as error:
+            if attempt == 2:
+                raise
+            print(f"  {error}; starting it again", file=sys.stderr, flush=True)
+            time.sleep(1)
+
+
 def spread(values):
     return f"{statistics.median(values):8.2f} (min {min(values):.2f}, max {max(values):.2f})"
 
@@ -238,7 +274,7 @@ def main():
             if i % 2:
                 order.reverse()
             for key, measure in order:
-                rounds[key].append(measure())
+                rounds[key].append(retried(measure))
             print(f"  round {i + 1} of {args.rounds}: game {rounds['ours'][-1]['machine']:.2f} %, "
                   f"Tux Typing {rounds['peer'][-1]['machine']:.2f} %", file=sys.stderr, flush=True)
 
@@ -255,6 +291,9 @@ def main():
         for key, label in (("program", "program"), ("sound", "sound server"), ("x", "X server"),
                            ("machine", "all three")):
             print(f"  {label:<13} game {spread([r[key] for r in rounds['ours']])}   "
+                  f"Tux Typing {spread([r[key] for r in rounds['peer']])}")
+        for key, label in (("program wakes", "program"), ("sound wakes", "sound server"), ("x wakes", "X server")):
+            print(f"  wake-ups/s, {label:<13} game {spread([r[key] for r in rounds['ours']])}   "
                   f"Tux Typing {spread([r[key] for r in rounds['peer']])}")
         om = statistics.median(r["machine"] for r in rounds["ours"])
         pm = statistics.median(r["machine"] for r in rounds["peer"])
