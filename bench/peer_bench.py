@@ -216,7 +216,10 @@ def peer_round(args):
         time.sleep(1.0)
         if not program.alive():
             raise BenchError("Tux Typing ended before its game")
-        return cpu(args, program)
+        figures = cpu(args, program)
+        if figures["x wakes"] < 5:  # nothing drawn: the keys missed its menu
+            raise BenchError("Tux Typing's game did not start")
+        return figures
     finally:
         program.stop()
 
