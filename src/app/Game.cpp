@@ -14,10 +14,14 @@ namespace zembrolle {
 
 Game::Game()
     : volume_(makeSystemMixer()), log_(std::make_unique<FileResultsLog>()), levels_(state_) {
+  // Opening the system mixer (through ALSA, often a sound server) takes tens
+  // of milliseconds of waiting and touches no window: it runs beside the
+  // building of the windows.
+  volumeReady_ = std::async(std::launch::async, [this] { return volume_.InizializzaVolume(); });
   main_ = std::make_unique<MainWindow>(levelMenuCaptions());
   flow_ = std::make_unique<GameFlow>(GameFlow::Parts{
       state_, players_, levels_, *main_, [this]() -> GameWindow& { return gameWindow(); },
-      [this] { return volume_.InizializzaVolume(); },
+      [this] { return volumeReady_.valid() ? volumeReady_.get() : volume_.InizializzaVolume(); },
       [this](std::int16_t position) { volume_.Knob2_PositionChanged(position); }});
   connect(main_.get(), &MainWindow::quitRequested, qApp, &QCoreApplication::quit);
   connect(&levels_, &LevelDialogHost::infoLineChanged, this, [this](const QString& line) {

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <future>
 #include <memory>
 
 #include "app/GameFlow.h"
@@ -36,6 +37,9 @@ class Game : public QObject {
   AudioEngine sound_;  // before the players, which play through it
   GamePlayers players_{sound_};
   Volume volume_;
+  // The master volume's set-up, under way on a thread of its own while the
+  // windows are built; start-up takes its result where it always has.
+  std::future<bool> volumeReady_;
   ResultsWriter log_;  // finishes the writes handed in when the program ends
   LevelDialogHost levels_;
   std::unique_ptr<MainWindow> main_;
