@@ -7,6 +7,7 @@
 
 #include "resultsview/SummaryCommand.h"
 #include "resultsview/widgets/ResultsWindow.h"
+#include "state/QtItalian.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zembrolle Risultati"));
   QApplication::setOrganizationName(QStringLiteral("Zembrolle"));
+  zembrolle::installQtItalian(app);
   zembrolle::ResultsWindow window;
   window.openLogs(QApplication::arguments().mid(1));
   window.show();
