@@ -248,6 +248,11 @@ std::optional<QChar> Round::expectedCharacter() const {
   return item[v_.PosCarattere - 1];
 }
 
+void Round::keyPressed(QChar typed, double now) {
+  advance(now);
+  keyPressed(typed);
+}
+
 void Round::keyPressed(QChar typed) {
   if (!visible_ || !surfaceEnabled_ || phase_ == Phase::Idle) return;
   if (typed.unicode() == 27) {

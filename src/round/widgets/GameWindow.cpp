@@ -64,7 +64,7 @@ GameWindow::GameWindow(GameState& state, PlayerCommands& players, Hooks hooks, Q
   resize(menuRow_.designWindowSize());
 
   connect(surface_, &GameSurface::characterTyped, this, [this](QChar c) {
-    round_.keyPressed(c);
+    round_.keyPressed(c, frames_.stepTime());
     deliverEvents();
     // The key's effect shows in a frame drawn at once, not at the next
     // refresh; the frames after it keep their pace from there.
