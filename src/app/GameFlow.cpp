@@ -85,7 +85,8 @@ void GameFlow::followMainWindow() {
   const double scale = main.contentScale();
   const int gameInside = static_cast<int>(
       std::lround(mainInside - (twips::px(MainWindow::PanelHeightTwips) - twips::px(PanelBar::HeightTwips)) * scale));
-  game.follow(main.geometry(), main.windowState(), mainInside - gameInside, main.menuWidget()->sizeHint().height());
+  game.follow(QRect(main.pos(), main.size()), main.windowState(), mainInside - gameInside,
+              main.menuWidget()->sizeHint().height());
 }
 
 void GameFlow::mnuInfo_Click() {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QMenuBar>
 #include <QToolButton>
 
@@ -196,6 +197,13 @@ void MainWindow::scaleBottomPanel(double scale) {
 void MainWindow::resizeEvent(QResizeEvent* event) {
   menuRow_.windowResized(size());
   QMainWindow::resizeEvent(event);
+  if (isVisible() && zbTrace().isDebugEnabled()) QTimer::singleShot(0, this, &MainWindow::traceControls);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  // A window manager moves the window once it has framed it.
+  if (isVisible() && zbTrace().isDebugEnabled()) QTimer::singleShot(0, this, &MainWindow::traceControls);
 }
 
 void MainWindow::placeAt(QPoint topLeft) {
@@ -252,6 +260,10 @@ QString MainWindow::label3(int index) const {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  traceControls();
+}
+
+void MainWindow::traceControls() const {
   // Where a pupil would click, for the scripts that play the game as one.
   const auto centre = [](const QWidget* w) { return w->mapToGlobal(w->rect().center()); };
   const QPoint start = centre(cmdLetItRain_), quit = centre(Command3_), knob = centre(Knob2_);

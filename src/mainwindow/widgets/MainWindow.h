@@ -77,11 +77,13 @@ class MainWindow : public QMainWindow, public SummaryScreen {
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void buildMenus(const QStringList& levelCaptions);
   void buildBottomPanel();
   void soundSwitchClicked();
+  void traceControls() const;
   // Places and draws the bottom panel's contents at the inside's scale.
   void scaleBottomPanel(double scale);
 
