@@ -333,6 +333,23 @@ class Session:
         point_at(LEVEL_DIALOG)
         xdotool("key", "Return")
 
+    def full_screen(self):
+        """F11 on the main window (a window manager runs on the display);
+        returns once the window fills the screen."""
+        main_window = self.wait_for_window()
+        xdotool("windowactivate", "--sync", main_window)
+        xdotool("key", "F11")
+        screen = xdotool("getdisplaygeometry").split()
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            geometry = dict(kv.split("=") for kv in
+                            xdotool("getwindowgeometry", "--shell", main_window).split())
+            if [geometry["WIDTH"], geometry["HEIGHT"]] == screen:
+                time.sleep(0.5)  # the repaint at the new size
+                return
+            time.sleep(0.1)
+        raise BenchError("F11 did not make the main window full screen")
+
     def measure_traced(self):
         """Start-up, frames, key latency and memory, from the trace lines."""
         figures = {}
@@ -344,6 +361,10 @@ class Session:
         _, ready, _ = t.wait(r"^startup players ready", 10)
         figures["players_ready"] = (ready - launched) / 1000.0
         _, _, ui = t.wait(r"^ui start", 5)
+        if self.args.fullscreen:
+            self.full_screen()
+            t.read()
+            ui = [text for _, text in t.events if text.startswith("ui start")][-1]
         figures["start_button"] = re.search(r"start (\d+) (\d+)", ui).groups()
         time.sleep(1)
 
@@ -378,6 +399,8 @@ class Session:
         """Processor use with the trace lines off, as pupils run the game."""
         figures = {}
         main_window = self.wait_for_window()
+        if self.args.fullscreen:
+            self.full_screen()
         time.sleep(self.args.settle)  # the start-up's work after the first paint
         figures["idle"], _, _ = self.cpu(self.args.seconds)
         self.start_round(start_button)
@@ -479,6 +502,9 @@ def main():
     parser.add_argument("--floor", help="zb_timer_floor, for the cost of waking up at all")
     parser.add_argument("--xvfb-pid", type=int, default=0)
     parser.add_argument("--pulse-pid", type=int, default=0)
+    parser.add_argument("--fullscreen", action="store_true",
+                        help="switch the windows to full screen (F11) before measuring; "
+                             "the display needs a window manager")
     args = parser.parse_args()
 
     runs = []

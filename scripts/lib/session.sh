@@ -14,14 +14,27 @@ zb_session_cleanup() {
 }
 trap zb_session_cleanup EXIT
 
+# zb_start_xvfb [WIDTHxHEIGHT]: a display of that size (1280x1024 by default).
 zb_start_xvfb() {
-  local fifo dir
+  local size=${1:-1280x1024} fifo dir
   dir=$(mktemp -d); zb_session_dirs+=("$dir")
   fifo="$dir/displayfd"; mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   zb_session_pids+=($!)
   local n; read -r -t 20 n <"$fifo" || { echo "Xvfb did not start" >&2; return 1; }
   export DISPLAY=":$n"
+}
+
+# zb_start_wm: a window manager on the display, as every desktop has one
+# (full screen and maximising need one).
+zb_start_wm() {
+  openbox >/dev/null 2>&1 &
+  zb_session_pids+=($!)
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    sleep 0.1
+  done
+  echo "openbox did not start" >&2; return 1
 }
 
 zb_start_pulse() {

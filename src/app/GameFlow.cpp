@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <cmath>
+
 #include "audio/volume/Volume.h"
 #include "content/Levels.h"
 #include "content/widgets/LevelDialogHost.h"
@@ -12,6 +14,7 @@
 #include "mainwindow/widgets/MainWindow.h"
 #include "results/DataFolder.h"
 #include "round/widgets/GameWindow.h"
+#include "round/widgets/PanelBar.h"
 #include "state/Trace.h"
 #include "state/widgets/NamePrompt.h"
 #include "state/widgets/Twips.h"
@@ -71,12 +74,22 @@ void GameFlow::CaricaNote() {
 }
 
 void GameFlow::placeWindows() {
+  parts_.main.placeAt(QPoint(twips::px(Margin), twips::px(Margin)));
+  followMainWindow();
+}
+
+void GameFlow::followMainWindow() {
   MainWindow& main = parts_.main;
-  main.placeAt(QPoint(twips::px(Margin), twips::px(Margin)));
   GameWindow& game = parts_.gameWindow();
-  game.setWindowState(Qt::WindowNoState);
-  game.layOut(main.size(), main.surfaceRect());
-  game.move(main.pos());
+  // The game window's inside is the main window's with the status bar in
+  // place of the taller bottom panel: it is that much shorter, at the same
+  // scale, so neither window shows an empty band.
+  const int mainInside = main.insideSize().height();
+  const double scale = main.contentScale();
+  const int gameInside = static_cast<int>(
+      std::lround(mainInside - (twips::px(MainWindow::PanelHeightTwips) - twips::px(PanelBar::HeightTwips)) * scale));
+  game.follow(QRect(main.pos(), main.size()), main.windowState(), mainInside - gameInside,
+              main.menuWidget()->sizeHint().height());
 }
 
 void GameFlow::mnuInfo_Click() {
@@ -104,7 +117,8 @@ void GameFlow::cmdLetItRain_Click() {
   parts_.players.send(Player::Mci33, PlayerCommand::Stop);
   parts_.players.send(Player::Mci33, PlayerCommand::Stop);
   GameWindow& game = parts_.gameWindow();
-  game.fitStatusPanels(main.frameGeometry().width() * twips::PerPixel);
+  followMainWindow();
+  game.fitStatusPanels(main.designOuterWidthTwips());
   main.hide();
   game.startRound();
 }

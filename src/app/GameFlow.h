@@ -41,6 +41,8 @@ class GameFlow : public QObject {
   void cmdLetItRain_Click();
   // The game window has hidden itself at the end of a round.
   void roundOver();
+  // The game window takes the main window's place, size and state.
+  void followMainWindow();
 
  private:
   void ProvaVelocita();

@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/Game.h"
+#include "state/QtItalian.h"
 
 int main(int argc, char** argv) {
   // A round repaints a small rectangle at every frame, over the one it
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zembrolle"));
   QApplication::setOrganizationName(QStringLiteral("Zembrolle"));
+  zembrolle::installQtItalian(app);
   zembrolle::Game game;
   game.start();
   return QApplication::exec();

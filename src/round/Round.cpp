@@ -193,8 +193,9 @@ void Round::drawFrame(double now) {
   const double fallen = this->fallen(now);
   const double y = std::min(fallen, floorY);
   s_.NumElemento = static_cast<std::int16_t>(v_.Indice);
+  const double shift = surface::itemShift(v_.Indice, length, fontSize_, v_.LunElemento);
   for (int i = 1; i <= length; ++i) {
-    const double x = surface::columnX(i, length, fontSize_);
+    const double x = surface::columnX(i, length, fontSize_) + shift;
     // The item lands when its own first column reaches the floor; the
     // columns before it have been drawn in this frame already.
     if (i == v_.Indice && y >= floorY) {
@@ -248,6 +249,11 @@ std::optional<QChar> Round::expectedCharacter() const {
   const QString& item = v_.Elementi[static_cast<std::size_t>(v_.Indice)];
   if (v_.PosCarattere < 1 || v_.PosCarattere > item.size()) return std::nullopt;
   return item[v_.PosCarattere - 1];
+}
+
+void Round::keyPressed(QChar typed, double now) {
+  advance(now);
+  keyPressed(typed);
 }
 
 void Round::keyPressed(QChar typed) {

@@ -84,6 +84,10 @@ class Round {
 
   // A character typed on the surface (27 is Escape).
   void keyPressed(QChar typed);
+  // The same, typed at `now`: what is due by then (the frame the item is
+  // in at that moment) comes first, so the points an item earns depend on
+  // when it was typed, not on when the window last drew it.
+  void keyPressed(QChar typed, double now);
 
   // What happened since the last call, oldest first.
   std::vector<RoundEvent> takeEvents();

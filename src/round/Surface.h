@@ -27,4 +27,17 @@ inline double columnX(int i, int length, double fontSize) {
   return ScaleWidth / 2.0 - std::floor(length / 2.0 + 1.0) * w + i * w;
 }
 
+// How far a falling line is moved sideways so that its item, `itemLength`
+// characters from column `column`, lies wholly on the surface with a small
+// margin for its outline: the centred line puts the first and the last
+// items partly past the edges. Zero for every item that already fits.
+inline constexpr double ItemMargin = 0.5;  // horizontal units
+inline double itemShift(int column, int length, double fontSize, int itemLength) {
+  const double left = columnX(column, length, fontSize);
+  const double right = left + itemLength * fontSize / 10.0;
+  if (left < ItemMargin) return ItemMargin - left;
+  if (right > ScaleWidth - ItemMargin) return ScaleWidth - ItemMargin - right;
+  return 0.0;
+}
+
 }  // namespace zembrolle::surface

@@ -6,9 +6,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDial>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextDocument>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -22,8 +28,12 @@
 #include "content/widgets/LevelDialogHost.h"
 #include "mainwindow/widgets/CitySurface.h"
 #include "mainwindow/widgets/MainWindow.h"
+#include "round/widgets/GameSurface.h"
 #include "round/widgets/GameWindow.h"
 #include "testsupport/FakePlayers.h"
+#include "round/widgets/PanelBar.h"
+#include "state/QtItalian.h"
+#include "state/widgets/InfoLineLabel.h"
 
 using namespace zembrolle;
 
@@ -87,7 +97,50 @@ TEST_F(MainWindowTest, StartUpLeavesTheInstructionsShownAndTheMusicLoadedButPaus
   EXPECT_TRUE(QFile::exists(dir_.filePath("percorso.txt")));
   // The game window's load-time pass has read the level dialog: level 1 is set.
   EXPECT_EQ(state_.Livello, 1);
-  EXPECT_EQ(game().size(), main_->size());
+  // Both windows open at the design size, the game window at the main
+  // window's place, as wide, and shorter by what the bottom panel takes
+  // beyond the status bar.
+  EXPECT_EQ(main_->pos(), game().pos());
+  EXPECT_EQ(game().width(), main_->width());
+  EXPECT_EQ(main_->insideSize(), QSize(777, 536));
+  EXPECT_EQ(game().height(), main_->height() - (65 - 33));
+}
+
+// Neither window shows an empty band: the bottom panel lies right under the
+// city, the status bar right under the game surface, both on the inside's
+// lower edge; at every size, the design scaled and centred.
+TEST_F(MainWindowTest, BottomPanelAndStatusBarLieRightUnderTheSurfacesAtEverySize) {
+  flow_->Form_Load();
+  main_->show();
+  for (const QSize size : {QSize(777, 555), QSize(1920, 1080), QSize(1024, 600), QSize(640, 480)}) {
+    SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+    main_->resize(size);
+    QApplication::processEvents();
+    main_->layout()->activate();
+    const QWidget* inside = main_->centralWidget();
+    const QWidget* panel = main_->findChild<QWidget*>("Frame1");
+    const QRect city = main_->surface()->geometry();
+    EXPECT_EQ(panel->y(), city.bottom() + 1);
+    const double scale = main_->contentScale();
+    EXPECT_NEAR(city.width(), 764 * scale, 1);
+    EXPECT_NEAR(city.height(), 464 * scale, 1);
+    // The design is centred: the bands on either side are equal.
+    const int below = inside->height() - (panel->geometry().bottom() + 1);
+    EXPECT_NEAR(below, city.top() - 100 / 15.0 * scale, 1.5);
+    // The status panels are fitted to the main window's content, not to its bands.
+    EXPECT_NEAR(main_->designOuterWidthTwips() / 15, 777 + (main_->frameGeometry().width() - main_->width()) / scale, 1);
+
+    flow_->followMainWindow();
+    game().show();
+    QApplication::processEvents();
+    game().layout()->activate();
+    const QRect surface = game().surface()->geometry();
+    const QRect bar = game().statusPanels()->geometry();
+    EXPECT_EQ(bar.top(), surface.bottom() + 1);
+    EXPECT_NEAR(surface.width(), city.width(), 1);
+    EXPECT_NEAR(game().centralWidget()->height() - (bar.bottom() + 1), below, 1);
+    game().hide();
+  }
 }
 
 TEST_F(MainWindowTest, MissingMixerIsSaidOnceAndStartUpGoesOn) {
@@ -197,5 +250,56 @@ TEST_F(MainWindowTest, KnobShowsTheLevelSetAtStartUpWithoutSendingItAgain) {
     flow_->Form_Load();
     EXPECT_EQ(main_->findChild<QDial*>(QStringLiteral("Knob2"))->value(), c.shown);
     EXPECT_TRUE(sent.empty());
+  }
+}
+
+namespace {
+// What a label (and so a tool tip) shows for `text`, as Qt decides it.
+QString shownText(const QString& text) {
+  QTextDocument doc;
+  if (Qt::mightBeRichText(text))
+    doc.setHtml(text);
+  else
+    doc.setPlainText(text);
+  return doc.toPlainText();
+}
+}  // namespace
+
+// The name prompt speaks Italian, with Qt's own texts too, and a name typed
+// with markup is kept and shown exactly as typed, on both windows.
+TEST_F(MainWindowTest, NamePromptIsItalianAndANameWithMarkupIsShownAsTyped) {
+  static const bool italian = installQtItalian(*qApp);
+  ASSERT_TRUE(italian) << "install qt6-translations-l10n";
+  const QStringList names = {"<b>Rossi</b> Mario", "<img src=\"x.png\">Bianchi Eva",
+                             "Verdi & <i>Neri</i>", "Gialli Anna"};
+  flow_->Form_Load();
+  main_->show();
+  for (const QString& typed : names) {
+    SCOPED_TRACE(typed.toStdString());
+    QString cancel, paste;
+    whenModal([&](QWidget* w) {
+      auto* prompt = static_cast<QInputDialog*>(w);
+      auto* buttons = prompt->findChild<QDialogButtonBox*>();
+      cancel = buttons->button(QDialogButtonBox::Cancel)->text();
+      auto* edit = prompt->findChild<QLineEdit*>();
+      std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+      for (const QAction* a : menu->actions())
+        if (a->text().contains("Incolla")) paste = a->text();
+      prompt->setTextValue(typed);
+      prompt->accept();
+    });
+    main_->findChild<QAction*>("mnuAlunno")->trigger();
+    EXPECT_EQ(cancel, "Annulla");
+    EXPECT_FALSE(paste.isEmpty()) << "the text field's menu is not in Italian";
+    EXPECT_EQ(state_.NomeAlunno, typed);
+    EXPECT_EQ(main_->pupilBox().text(), typed);
+    // The game window's header line carries the name; its tool tip shows it as typed.
+    game().loadPass();
+    const InfoLineLabel* header = game().findChild<InfoLineLabel*>("vuota");
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(header->line().contains(typed));
+    EXPECT_EQ(shownText(header->toolTip()), header->line().simplified());
+    main_->setInfoLine(header->line());
+    EXPECT_EQ(shownText(main_->findChild<InfoLineLabel*>("vuota")->toolTip()), header->line().simplified());
   }
 }

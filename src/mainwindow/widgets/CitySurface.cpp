@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "art/ArtRenderer.h"
-#include "round/widgets/CityPicture.h"
+#include "art/CityPicture.h"
 #include "state/Trace.h"
 #include "state/widgets/Twips.h"
 
@@ -11,7 +11,16 @@ namespace zembrolle {
 
 namespace {
 const QRectF emblemPlace(0, 0, 1680, 1440);  // twips, inside the surface
+constexpr double DesignWidth = 11460;         // twips: the surface's width as designed
+
+// A place in twips on the surface as designed, in pixels at `scale`.
+QRectF shown(const QRectF& twipsPlace, double scale) {
+  const double k = scale / twips::PerPixel;
+  return {twipsPlace.x() * k, twipsPlace.y() * k, twipsPlace.width() * k, twipsPlace.height() * k};
 }
+}  // namespace
+
+double CitySurface::scale() const { return width() * twips::PerPixel / DesignWidth; }
 
 CitySurface::CitySurface(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("OUT"));
@@ -22,7 +31,7 @@ CitySurface::CitySurface(QWidget* parent) : QWidget(parent) {
 void CitySurface::resizeEvent(QResizeEvent*) {
   const qreal dpr = devicePixelRatio();
   city_ = cityPicture(size() * dpr, dpr);  // the game surface shares it
-  const QSizeF emblem = emblemPlace.size() / twips::PerPixel;
+  const QSizeF emblem = shown(emblemPlace, scale()).size();
   emblem_ = art::render(art::Piece::Emblem, (emblem * dpr).toSize());
   emblem_.setDevicePixelRatio(dpr);
 }
@@ -34,10 +43,11 @@ void CitySurface::paintLabel(QPainter& p, const SurfaceLabel& label) const {
                         ? QFont::Monospace
                         : QFont::SansSerif);
   font.setBold(true);
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(twips::pointsToPixels(label.pointSize)))));
+  // Drawn at the size it is shown at: text stays sharp at every scale.
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(twips::pointsToPixels(label.pointSize) * scale()))));
   p.setFont(font);
   p.setPen(QColor(label.colour));
-  const QRectF place(label.place.topLeft() / twips::PerPixel, label.place.size() / twips::PerPixel);
+  const QRectF place = shown(label.place, scale());
   QString text = label.caption;
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   p.drawText(place, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
@@ -47,8 +57,7 @@ void CitySurface::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (city_.isNull()) p.fillRect(rect(), Qt::black);
   p.drawImage(rect(), city_);  // opaque: it covers the whole surface
-  p.drawImage(QRectF(emblemPlace.topLeft() / twips::PerPixel, emblemPlace.size() / twips::PerPixel),
-              emblem_);
+  p.drawImage(shown(emblemPlace, scale()), emblem_);
   p.setRenderHint(QPainter::TextAntialiasing);
   paintLabel(p, labels_.label2);
   // The black text first, its light copy over it: the copy reads as lit text

@@ -17,6 +17,8 @@ class CitySurface : public QWidget {
   const SurfaceLabels& labels() const { return labels_; }
   // Call after changing the labels.
   void labelsChanged() { update(); }
+  // How much the surface is scaled from its design size.
+  double scale() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

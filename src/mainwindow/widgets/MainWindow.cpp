@@ -7,15 +7,19 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QResizeEvent>
+#include <QTimer>
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QToolButton>
 
 #include "art/ArtRenderer.h"
+#include "art/CityPicture.h"
 #include "mainwindow/widgets/CitySurface.h"
 #include "state/Trace.h"
 #include "state/widgets/BevelledArea.h"
 #include "state/widgets/InfoLineLabel.h"
+#include "state/Letterbox.h"
 #include "state/widgets/Twips.h"
 
 namespace zembrolle {
@@ -24,10 +28,17 @@ namespace {
 
 constexpr double Margin = 100;  // twips round the surface
 constexpr double SurfaceWidth = 11460, SurfaceHeight = 6960;
-constexpr double PanelHeight = 975;
-// The inside of the window: the surface with its margins, the bottom panel below.
+constexpr double PanelHeight = MainWindow::PanelHeightTwips;
+// The inside of the window: the surface with its margins, the bottom panel
+// right under it (where the panel's own numbers would lay it over the city).
 constexpr double InsideWidth = SurfaceWidth + 2 * Margin;
-constexpr double InsideHeight = 2.2 * PanelHeight + SurfaceHeight + 2 * Margin;
+constexpr double InsideHeight = Margin + SurfaceHeight + PanelHeight;
+const QSize insideDesign(twips::px(InsideWidth), twips::px(InsideHeight));
+
+// A place in twips as designed, in pixels at the design size.
+QRectF designPlace(double left, double top, double width, double height) {
+  return {left / twips::PerPixel, top / twips::PerPixel, width / twips::PerPixel, height / twips::PerPixel};
+}
 
 QPixmap picture(art::Piece piece, QSize size, qreal dpr) {
   QPixmap pixmap = QPixmap::fromImage(art::render(piece, size * dpr));
@@ -35,15 +46,20 @@ QPixmap picture(art::Piece piece, QSize size, qreal dpr) {
   return pixmap;
 }
 
-QToolButton* pictureButton(QWidget* parent, const char* name, art::Piece face, QRect place) {
+QToolButton* pictureButton(QWidget* parent, const char* name) {
   auto* button = new QToolButton(parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(place);
-  button->setIcon(QIcon(picture(face, art::designSize(face), parent->devicePixelRatioF())));
-  button->setIconSize(art::designSize(face).boundedTo(place.size() - QSize(4, 4)));
   // Both buttons say "Avvia il gioco", the quit button too: the pupils know it so.
   button->setToolTip(QStringLiteral("Avvia il gioco"));
   return button;
+}
+
+// The picture on a button, as large as the button leaves room for.
+void showFace(QToolButton* button, art::Piece face) {
+  const QSize room = button->size() - QSize(4, 4);
+  const QSize size = art::designSize(face).scaled(room.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio);
+  button->setIcon(QIcon(picture(face, size, button->devicePixelRatioF())));
+  button->setIconSize(size);
 }
 
 }  // namespace
@@ -57,11 +73,18 @@ MainWindow::MainWindow(const QStringList& levelCaptions, QWidget* parent) : QMai
   auto* inside = new BevelledArea(this);
   inside->setObjectName(QStringLiteral("inside"));
   setCentralWidget(inside);
+  inside->setDesignSize(insideDesign);
+  inside->setBandColour(cityBackground());
   OUT_ = new CitySurface(inside);
-  OUT_->setGeometry(twips::rect(60, 60, SurfaceWidth, SurfaceHeight));
+  inside->place(OUT_, designPlace(Margin, Margin, SurfaceWidth, SurfaceHeight));
   inside->setFramed(OUT_);
   buildMenus(levelCaptions);
   buildBottomPanel();
+  inside->setScaleHook([this](double scale) { scaleBottomPanel(scale); });
+  menuRow_ = MenuRowScaling(menuWidget(), insideDesign);
+  addFullScreenKey(this);
+  setMinimumSize(menuRow_.designWindowSize() / 4);
+  resize(menuRow_.designWindowSize());
 }
 
 QSizeF MainWindow::surfaceTwips() { return {SurfaceWidth, SurfaceHeight}; }
@@ -99,22 +122,25 @@ void MainWindow::buildMenus(const QStringList& captions) {
 void MainWindow::buildBottomPanel() {
   Frame1_ = new QWidget(centralWidget());
   Frame1_->setObjectName(QStringLiteral("Frame1"));
-  Frame1_->setGeometry(twips::rect(60, 7020, 12315, PanelHeight));
+  // Designed wider than the window; only what lies inside it counts.
+  static_cast<BevelledArea*>(centralWidget())
+      ->place(Frame1_, designPlace(60, Margin + SurfaceHeight, InsideWidth - 60, PanelHeight));
 
-  cmdLetItRain_ = pictureButton(Frame1_, "cmdLetItRain", art::Piece::StartButton,
-                                twips::rect(60, 60, 1155, 375));
+  cmdLetItRain_ = pictureButton(Frame1_, "cmdLetItRain");
+  panelPlaces_.emplace_back(cmdLetItRain_, designPlace(60, 60, 1155, 375));
   connect(cmdLetItRain_, &QToolButton::clicked, this, &MainWindow::startClicked);
-  Command3_ = pictureButton(Frame1_, "Command3", art::Piece::QuitButton,
-                            twips::rect(5400, 0, 1035, PanelHeight));
+  Command3_ = pictureButton(Frame1_, "Command3");
+  panelPlaces_.emplace_back(Command3_, designPlace(5400, 0, 1035, PanelHeight));
   connect(Command3_, &QToolButton::clicked, this, &MainWindow::quitRequested);
 
   Label1_ = new QLabel(Frame1_);
   Label1_->setObjectName(QStringLiteral("Label1"));
-  Label1_->setGeometry(twips::rect(6840, 0, 975, 375));
+  Label1_->setTextFormat(Qt::PlainText);
+  panelPlaces_.emplace_back(Label1_, designPlace(6840, 0, 975, 375));
 
   Knob2_ = new QDial(Frame1_);
   Knob2_->setObjectName(QStringLiteral("Knob2"));
-  Knob2_->setGeometry(twips::rect(9720, -60, 795, 555));
+  panelPlaces_.emplace_back(Knob2_, designPlace(9720, -60, 795, 555));
   Knob2_->setRange(0, 100);
   Knob2_->setSingleStep(5);
   Knob2_->setPageStep(5);
@@ -126,13 +152,10 @@ void MainWindow::buildBottomPanel() {
     emit knobMoved(static_cast<std::int16_t>(position));
   });
 
-  const QRect speakerPlace = twips::rect(10600, 30, 500, 500);
-  const art::Piece speakers[] = {art::Piece::SpeakerOff, art::Piece::SpeakerOn};
   for (int i = 0; i < 2; ++i) {
     auto* image = new QLabel(Frame1_);
     image->setObjectName(QStringLiteral("Suonoimg%1").arg(i));
-    image->setGeometry(speakerPlace);
-    image->setPixmap(picture(speakers[i], speakerPlace.size(), devicePixelRatioF()));
+    panelPlaces_.emplace_back(image, designPlace(10600, 30, 500, 500));
     image->setVisible(i == 0);
     Suonoimg_[static_cast<std::size_t>(i)] = image;
   }
@@ -140,12 +163,12 @@ void MainWindow::buildBottomPanel() {
 
   AlunnoTxt_ = new QLineEdit(Frame1_);
   AlunnoTxt_->setObjectName(QStringLiteral("AlunnoTxt"));
-  AlunnoTxt_->setGeometry(twips::rect(6240, 60, 3195, 345));
+  panelPlaces_.emplace_back(AlunnoTxt_, designPlace(6240, 60, 3195, 345));
   AlunnoTxt_->setToolTip(QStringLiteral("Inserire il nome dell'alunno"));
   AlunnoTxt_->hide();
   LivelliCmb_ = new QComboBox(Frame1_);
   LivelliCmb_->setObjectName(QStringLiteral("LivelliCmb"));
-  LivelliCmb_->setGeometry(twips::rect(1560, 60, 3015, 360));
+  panelPlaces_.emplace_back(LivelliCmb_, designPlace(1560, 60, 3015, 360));
   LivelliCmb_->setToolTip(QStringLiteral("Seleziona il gioco"));
   LivelliCmb_->hide();
 }
@@ -156,16 +179,59 @@ void MainWindow::fillLevelList(const QStringList& captions) {
   LivelliCmb_->setCurrentIndex(0);
 }
 
+void MainWindow::scaleBottomPanel(double scale) {
+  if (scale == panelScale_) return;
+  panelScale_ = scale;
+  const Letterbox panel{scale, {}};
+  for (const auto& [widget, place] : panelPlaces_) widget->setGeometry(panel.map(place));
+  // Pictures drawn anew at the size they are shown at, never stretched.
+  showFace(cmdLetItRain_, art::Piece::StartButton);
+  showFace(Command3_, art::Piece::QuitButton);
+  const art::Piece speakers[] = {art::Piece::SpeakerOff, art::Piece::SpeakerOn};
+  for (std::size_t i = 0; i < 2; ++i)
+    Suonoimg_[i]->setPixmap(picture(speakers[i], Suonoimg_[i]->size(), devicePixelRatioF()));
+  QFont font = Label1_->font();
+  font.setPixelSize(std::max(6, static_cast<int>(std::lround(twips::pointsToPixels(8.25) * scale))));
+  Label1_->setFont(font);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  menuRow_.windowResized(size());
+  QMainWindow::resizeEvent(event);
+  if (isVisible() && zbTrace().isDebugEnabled()) QTimer::singleShot(0, this, &MainWindow::traceControls);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  // A window manager moves the window once it has framed it.
+  if (isVisible() && zbTrace().isDebugEnabled()) QTimer::singleShot(0, this, &MainWindow::traceControls);
+}
+
 void MainWindow::placeAt(QPoint topLeft) {
-  centralWidget()->setFixedSize(twips::px(InsideWidth), twips::px(InsideHeight));
-  OUT_->move(topLeft);
-  Frame1_->move(twips::px(60), twips::px(InsideHeight - PanelHeight));
-  adjustSize();
-  setFixedSize(size());
+  setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+  // A window manager adds a title bar and borders; until the window has
+  // been shown once, allow for a common one.
+  const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(10, 40);
+  const QSize design = menuRow_.designWindowSize();
+  const double scale = scaleToFitScreen(this, design, topLeft, frame);
+  resize((QSizeF(design) * scale).toSize());
   move(topLeft);
 }
 
-QRect MainWindow::surfaceRect() const { return OUT_->geometry(); }
+QSize MainWindow::insideSize() const {
+  // Worked out from the window's size: the inside is laid out only once shown.
+  return size() - QSize(0, menuWidget()->sizeHint().height());
+}
+
+double MainWindow::contentScale() const {
+  return fitLetterbox(QSizeF(insideDesign), QSizeF(insideSize())).scale;
+}
+
+double MainWindow::designOuterWidthTwips() const {
+  const Letterbox box = fitLetterbox(QSizeF(insideDesign), QSizeF(insideSize()));
+  const int bands = insideSize().width() - box.content(QSizeF(insideDesign)).width();
+  return (frameGeometry().width() - bands) / box.scale * twips::PerPixel;
+}
 
 void MainWindow::soundSwitchClicked() {
   const bool on = Mnusuono_->isChecked();
@@ -200,6 +266,10 @@ QString MainWindow::label3(int index) const {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  traceControls();
+}
+
+void MainWindow::traceControls() const {
   // Where a pupil would click, for the scripts that play the game as one.
   const auto centre = [](const QWidget* w) { return w->mapToGlobal(w->rect().center()); };
   const QPoint start = centre(cmdLetItRain_), quit = centre(Command3_), knob = centre(Knob2_);

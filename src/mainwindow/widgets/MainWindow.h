@@ -10,8 +10,11 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "results/SummaryScreen.h"
+#include "state/widgets/WindowScaling.h"
 
 class QAction;
 class QComboBox;
@@ -37,11 +40,18 @@ class MainWindow : public QMainWindow, public SummaryScreen {
   void setInfoLine(const QString& line);
   // Fills the hidden game-type list and selects its first entry.
   void fillLevelList(const QStringList& captions);
-  // Sizes the window round its surface and bottom panel and puts it at
-  // `topLeft`, the surface as far from the window's inside corner.
+  // Gives the window its design size (scaled down when the screen is
+  // smaller) and puts it at `topLeft`.
   void placeAt(QPoint topLeft);
-  // The surface, in the window's inside coordinates.
-  QRect surfaceRect() const;
+  // The inside (all but the menu row) and how much it is scaled from its
+  // design size.
+  QSize insideSize() const;
+  double contentScale() const;
+  // The window's outer width, less the bands beside its scaled inside, in
+  // twips at the design size: what the status bar's panels are fitted to.
+  double designOuterWidthTwips() const;
+  // The bottom panel's height, at the design size, in twips.
+  static constexpr double PanelHeightTwips = 975;
 
   // Turns the knob to `position` without reporting it as a pupil's turn: the
   // level it stands for is already in force.
@@ -70,11 +80,16 @@ class MainWindow : public QMainWindow, public SummaryScreen {
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void buildMenus(const QStringList& levelCaptions);
   void buildBottomPanel();
   void soundSwitchClicked();
+  void traceControls() const;
+  // Places and draws the bottom panel's contents at the inside's scale.
+  void scaleBottomPanel(double scale);
 
   InfoLineLabel* vuota_ = nullptr;
   CitySurface* OUT_ = nullptr;
@@ -87,6 +102,9 @@ class MainWindow : public QMainWindow, public SummaryScreen {
   QLineEdit* AlunnoTxt_ = nullptr;
   QComboBox* LivelliCmb_ = nullptr;
   QAction* Mnusuono_ = nullptr;
+  MenuRowScaling menuRow_;
+  std::vector<std::pair<QWidget*, QRectF>> panelPlaces_;  // design places inside Frame1
+  double panelScale_ = 0;
 };
 
 }  // namespace zembrolle

@@ -9,6 +9,7 @@
 
 #include "resultsview/SummaryCommand.h"
 #include "resultsview/widgets/ResultsWindow.h"
+#include "state/QtItalian.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zembrolle Risultati"));
   QApplication::setOrganizationName(QStringLiteral("Zembrolle"));
+  zembrolle::installQtItalian(app);
   zembrolle::ResultsWindow window;
   window.openLogs(QApplication::arguments().mid(1));
   window.show();

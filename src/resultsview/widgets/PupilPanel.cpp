@@ -100,6 +100,7 @@ PupilPanel::PupilPanel(QWidget* parent)
       points_(makeChartView(QStringLiteral("Punti per partita"))),
       errors_(makeChartView(QStringLiteral("Errori per partita"))),
       table_(new QTableWidget(this)) {
+  title_->setTextFormat(Qt::PlainText);  // it shows a pupil's name as typed
   QFont big = title_->font();
   big.setPointSizeF(big.pointSizeF() * 1.3);
   big.setBold(true);

@@ -3,6 +3,7 @@
 // test moves it, and nothing waits for a real clock.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QSignalSpy>
@@ -30,7 +31,6 @@ TEST_F(GameWindowTest, ItemsAreDrawnInAMetricCompatibleCourier) {
   EXPECT_TRUE(info.fixedPitch());
   EXPECT_EQ(info.family(), "Liberation Mono") << "install fonts-liberation2";
   // A character is fontSize / 10 horizontal units wide on the surface.
-  window.layOut(QSize(777, 660), twips::rect(100, 100, 11460, 6960));
   font.setBold(true);
   font.setPixelSize(static_cast<int>(std::lround(twips::pointsToPixels(window.round().fontSize()))));
   const double unitPixels = surface::TwipsPerUnitX / twips::PerPixel;
@@ -66,12 +66,39 @@ TEST_F(GameWindowTest, ClosingTheWindowAbandonsTheRound) {
   EXPECT_EQ(endOfRounds, 1);
 }
 
-TEST_F(GameWindowTest, StatusPanelsSpanTheBar) {
-  window.layOut(QSize(777, 660), twips::rect(100, 100, 11460, 6960));
-  window.fitStatusPanels(790 * twips::PerPixel);
-  int total = 0;
-  for (int i = 1; i <= 6; ++i) total += window.statusPanels()->findChild<QLabel*>(QString("panel%1").arg(i))->width();
-  EXPECT_NEAR(total, window.width(), 3);
+// At every window size, and after the main window was made wider, the six
+// panels all show, side by side, and together span the bar.
+TEST_F(GameWindowTest, AllSixStatusPanelsShowAtEveryWindowSize) {
+  struct Case {
+    QSize window;
+    double mainOuterWidthTwips;  // the main window's, at the design size
+  };
+  const Case cases[] = {{{777, 524}, 790 * twips::PerPixel},
+                        {{1920, 1080}, 790 * twips::PerPixel},
+                        {{1024, 600}, 779 * twips::PerPixel},
+                        {{400, 300}, 777 * twips::PerPixel}};
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.window.width() << "x" << c.window.height() << " main "
+                                    << c.mainOuterWidthTwips);
+    window.resize(c.window);
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
+    window.fitStatusPanels(c.mainOuterWidthTwips);
+    const PanelBar* bar = window.statusPanels();
+    int right = 0;
+    for (int i = 1; i <= 6; ++i) {
+      const QLabel* panel = bar->findChild<QLabel*>(QString("panel%1").arg(i));
+      EXPECT_GT(panel->width(), panel->fontMetrics().horizontalAdvance(u'0') * 6) << "panel " << i;
+      EXPECT_EQ(panel->x(), right) << "panel " << i;
+      right = panel->geometry().right() + 1;
+    }
+    // The bar spans the scaled inside, up to what the fitting leaves over.
+    EXPECT_NEAR(right, bar->width(), 3 + bar->width() * 0.02);
+    EXPECT_LE(right, bar->width());
+  }
+  window.hide();
 }
 
 TEST_F(GameWindowTest, HiddenWindowKeepsCountingAndShowsCurrentPanelsWhenShown) {

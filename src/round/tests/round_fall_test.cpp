@@ -20,7 +20,7 @@ const TextDraw* drawAt(const std::vector<TextDraw>& drawing, double x) {
 TEST_F(RoundTest, FallDistanceFollowsTheFreeFallLaw) {
   startWithItems({"ABC"});
   const double start = now;  // the first frame was drawn at the start of the fall
-  const double x = surface::columnX(1, 43, round.fontSize());
+  const double x = (surface::columnX(1, 43, round.fontSize()) + surface::itemShift(1, 43, round.fontSize(), 3));
   const struct { double t, y; } rows[] = {{1.0, 4.41}, {2.0, 17.66}};
   for (const auto& row : rows) {
     now = start + row.t;
@@ -36,7 +36,7 @@ TEST_F(RoundTest, FallDistanceFollowsTheFreeFallLaw) {
 TEST_F(RoundTest, ItemStartsAtTheTopAndLandsWhenItReachesTheFloor) {
   startWithItems({"XYZ"});
   const double fallStart = now;
-  const TextDraw* first = drawAt(round.drawing(), surface::columnX(1, 43, round.fontSize()));
+  const TextDraw* first = drawAt(round.drawing(), (surface::columnX(1, 43, round.fontSize()) + surface::itemShift(1, 43, round.fontSize(), 3)));
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->y, 0.0);
   const double floorY = surface::floorFor(round.fontSize());
@@ -53,7 +53,7 @@ TEST_F(RoundTest, ItemStartsAtTheTopAndLandsWhenItReachesTheFloor) {
   const TextDraw& blast = round.drawing().back();
   EXPECT_EQ(blast.text, "XYZ");
   EXPECT_DOUBLE_EQ(blast.y, floorY);
-  EXPECT_DOUBLE_EQ(blast.x, surface::columnX(1, 43, round.fontSize()));
+  EXPECT_DOUBLE_EQ(blast.x, (surface::columnX(1, 43, round.fontSize()) + surface::itemShift(1, 43, round.fontSize(), 3)));
   EXPECT_EQ(blast.colour, palette::colour(palette::White));
 }
 
@@ -106,7 +106,7 @@ TEST_F(RoundTest, StatusItemNumberFollowsTheFallingItem) {
 
 TEST_F(RoundTest, FallingPositionAheadMatchesTheFrameDrawnThenAndEndsAtTheLanding) {
   startWithItems({"ABC", "DEF"});
-  const double x = surface::columnX(1, 43, round.fontSize());
+  const double x = (surface::columnX(1, 43, round.fontSize()) + surface::itemShift(1, 43, round.fontSize(), 3));
   // Asked ahead, the position is the one the frame drawn at that time shows,
   // also after a key has sped the item up.
   for (const double ahead : {0.25, 0.5}) {
@@ -130,4 +130,42 @@ TEST_F(RoundTest, FallingPositionAheadMatchesTheFrameDrawnThenAndEndsAtTheLandin
   advance(now);
   EXPECT_EQ(window.count(Player::MciEsplosione, PlayerCommand::Play), 1);
   EXPECT_FALSE(round.fallingY(now).has_value());  // exploding: nothing falls
+}
+
+// The first and the last items of a round lie wholly on the surface, with
+// room for their outline, whatever their length; the items between keep
+// the place of their column, and the explosion happens where the item was.
+TEST_F(RoundTest, EveryItemFallsWhollyInsideTheSurface) {
+  for (const QString& item : {QString("T5B"), QString("Qu"), QString("W")}) {
+    for (const int number : {1, 2, 20, 39, 40}) {
+      SCOPED_TRACE(::testing::Message() << item.toStdString() << " item " << number);
+      std::vector<QString> items(static_cast<std::size_t>(number), item);
+      startWithItems(items);
+      // Pass the items before it by typing them.
+      while (round.variables().Indice < number) {
+        type(item);
+        runUntil(now + 2 * Frame);
+      }
+      runUntil(now + Frame);
+      const double w = round.fontSize() / 10.0;
+      const TextDraw* own = nullptr;
+      for (const TextDraw& d : round.drawing())
+        if (d.text == item) own = &d;
+      ASSERT_NE(own, nullptr);
+      EXPECT_GE(own->x, surface::ItemMargin - 1e-9);
+      EXPECT_LE(own->x + static_cast<double>(item.size()) * w, surface::ScaleWidth - surface::ItemMargin + 1e-9);
+      const int length = 40 + static_cast<int>(item.size());
+      if (number > 2 && number < 39) {
+        EXPECT_DOUBLE_EQ(own->x, surface::columnX(number, length, round.fontSize()));
+      }
+      // Landing: the explosion is drawn where the item fell.
+      const double x = own->x;
+      for (int i = 0; i < 60 * 30 && round.falling(); ++i) runUntil(now + Frame);
+      ASSERT_FALSE(round.drawing().empty());
+      EXPECT_EQ(round.drawing().back().text, item);
+      EXPECT_DOUBLE_EQ(round.drawing().back().x, x);
+      press(QChar(27));
+      runToEnd();
+    }
+  }
 }

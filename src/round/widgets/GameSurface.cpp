@@ -7,7 +7,7 @@
 
 #include "art/ItemText.h"
 #include "round/Surface.h"
-#include "round/widgets/CityPicture.h"
+#include "art/CityPicture.h"
 #include "state/Trace.h"
 #include "state/widgets/Twips.h"
 

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "art/CityPicture.h"
 #include "round/widgets/GameSurface.h"
 #include "round/widgets/PanelBar.h"
 #include "state/Trace.h"
@@ -19,6 +20,16 @@
 namespace zembrolle {
 
 namespace {
+constexpr double Margin = 100;  // twips round the surface
+constexpr double SurfaceWidth = 11460, SurfaceHeight = 6960;
+// The inside: the surface with its margins, the status bar right under it.
+const QSize insideDesign(twips::px(SurfaceWidth + 2 * Margin),
+                         twips::px(Margin + SurfaceHeight + PanelBar::HeightTwips));
+
+QRectF designPlace(double left, double top, double width, double height) {
+  return {left / twips::PerPixel, top / twips::PerPixel, width / twips::PerPixel, height / twips::PerPixel};
+}
+
 std::uint32_t timeOfDaySeed() {
   return static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay());
 }
@@ -41,14 +52,22 @@ GameWindow::GameWindow(GameState& state, PlayerCommands& players, Hooks hooks, s
 
   auto* central = new BevelledArea(this);
   setCentralWidget(central);
+  central->setDesignSize(insideDesign);
+  central->setBandColour(cityBackground());
   surface_ = new GameSurface(round_, central);
+  central->place(surface_, designPlace(Margin, Margin, SurfaceWidth, SurfaceHeight));
   central->setFramed(surface_);
   panels_ = new PanelBar(central);
-  central->installEventFilter(this);
-  surface_->setGeometry(twips::rect(180, 120, 11460, 6960));
+  central->place(panels_, designPlace(0, Margin + SurfaceHeight, insideDesign.width() * twips::PerPixel,
+                                      PanelBar::HeightTwips));
+  central->setScaleHook([this](double scale) { panels_->setScale(scale); });
+  menuRow_ = MenuRowScaling(menuWidget(), insideDesign);
+  addFullScreenKey(this);
+  setMinimumSize(menuRow_.designWindowSize() / 4);
+  resize(menuRow_.designWindowSize());
 
   connect(surface_, &GameSurface::characterTyped, this, [this](QChar c) {
-    round_.keyPressed(c);
+    round_.keyPressed(c, frames_.stepTime());
     deliverEvents();
     // The key's effect shows in a frame drawn at once, not at the next
     // refresh; the frames after it keep their pace from there.
@@ -58,18 +77,25 @@ GameWindow::GameWindow(GameState& state, PlayerCommands& players, Hooks hooks, s
   Timer1_->start(250);
 }
 
-void GameWindow::layOut(QSize size, QRect surfaceRect) {
-  setFixedSize(size);
-  surface_->setGeometry(surfaceRect);
+void GameWindow::follow(QRect geometry, Qt::WindowStates states, int heightLess, int rowHeight) {
+  const Qt::WindowStates sized = states & (Qt::WindowMaximized | Qt::WindowFullScreen);
+  if (sized) {
+    menuWidget()->setMinimumHeight(0);
+    menuWidget()->setMaximumHeight(QWIDGETSIZE_MAX);
+    setWindowState(sized);
+    return;
+  }
+  setWindowState(Qt::WindowNoState);
+  menuWidget()->setFixedHeight(rowHeight);
+  resize(geometry.width(), geometry.height() - heightLess);
+  move(geometry.topLeft());
 }
 
-bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == centralWidget() && event->type() == QEvent::Resize) {
-    const int barHeight = twips::px(PanelBar::HeightTwips);
-    const QSize inside = centralWidget()->size();
-    panels_->setGeometry(0, inside.height() - barHeight, inside.width(), barHeight);
-  }
-  return QMainWindow::eventFilter(watched, event);
+int GameWindow::designInsideHeight() const { return insideDesign.height(); }
+
+void GameWindow::resizeEvent(QResizeEvent* event) {
+  menuRow_.windowResized(size());
+  QMainWindow::resizeEvent(event);
 }
 
 void GameWindow::loadPass() {
@@ -101,8 +127,8 @@ void GameWindow::startRound() {
 void GameWindow::setInfoLine(const QString& line) { info_->setLine(line); }
 
 void GameWindow::fitStatusPanels(double windowWidthTwips) {
-  // The bar spans the window's inside, which may not be laid out yet.
-  panels_->fitPanels(windowWidthTwips, width() * twips::PerPixel);
+  // The bar spans the inside as designed; it is scaled with it.
+  panels_->fitPanels(windowWidthTwips, insideDesign.width() * twips::PerPixel);
 }
 
 void GameWindow::step() {

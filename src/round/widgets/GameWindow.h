@@ -15,6 +15,7 @@
 #include "round/RoundOutlet.h"
 #include "round/widgets/LocalClock.h"
 #include "round/widgets/WindowTime.h"
+#include "state/widgets/WindowScaling.h"
 
 namespace zembrolle {
 
@@ -37,10 +38,15 @@ class GameWindow : public QMainWindow, private RoundListener {
   // Shows the window modally over `owner` and starts a round.
   void startRound();
   void setInfoLine(const QString& line);
+  // `windowWidthTwips`: the main window's outer width at the design size.
   void fitStatusPanels(double windowWidthTwips);
-  // Gives the window the outer `size` with the surface at `surfaceRect`;
-  // the status bar stays along the bottom edge.
-  void layOut(QSize size, QRect surfaceRect);
+  // Takes the main window's place and state. In the normal state it takes
+  // `geometry` with its height less `heightLess` (what the main window's
+  // bottom panel takes beyond the status bar) and the menu row `rowHeight`
+  // high, so the inside keeps the main window's scale.
+  void follow(QRect geometry, Qt::WindowStates states, int heightLess, int rowHeight);
+  // The inside's height at the design size, in pixels.
+  int designInsideHeight() const;
 
   PanelBar* statusPanels() const { return panels_; }
   GameSurface* surface() const { return surface_; }
@@ -53,7 +59,7 @@ class GameWindow : public QMainWindow, private RoundListener {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // RoundListener
@@ -86,6 +92,7 @@ class GameWindow : public QMainWindow, private RoundListener {
   PanelBar* panels_;
   InfoLineLabel* info_;
   int tracedFall_ = 0;  // the item last traced as falling, 0 for none
+  MenuRowScaling menuRow_;
 };
 
 }  // namespace zembrolle

@@ -1,6 +1,7 @@
 #include "round/widgets/PanelBar.h"
 
 #include <QDate>
+#include <QFontInfo>
 
 #include <cmath>
 
@@ -15,7 +16,7 @@ constexpr PanelWidths designWidths{1500, 1300, 1500, 1500, 1700, 1300};
 
 PanelBar::PanelBar(QWidget* parent) : QWidget(parent), widths_(designWidths) {
   setObjectName(QStringLiteral("Sb1"));
-  setFixedHeight(twips::px(HeightTwips));
+  resize(width(), twips::px(HeightTwips));
   for (std::size_t i = 0; i < panels_.size(); ++i) {
     auto* label = new QLabel(this);
     label->setObjectName(QStringLiteral("panel%1").arg(i + 1));
@@ -24,7 +25,17 @@ PanelBar::PanelBar(QWidget* parent) : QWidget(parent), widths_(designWidths) {
     label->setTextFormat(Qt::PlainText);
     panels_[i] = label;
   }
+  fontPixels_ = QFontInfo(font()).pixelSize();
   showDate(QDate::currentDate());
+  place();
+}
+
+void PanelBar::setScale(double scale) {
+  if (scale <= 0) return;
+  scale_ = scale;
+  QFont text = font();
+  text.setPixelSize(std::max(6, static_cast<int>(std::lround(fontPixels_ * scale))));
+  for (QLabel* panel : panels_) panel->setFont(text);
   place();
 }
 
@@ -54,12 +65,18 @@ void PanelBar::fitPanels(double windowWidthTwips, double barWidthTwips) {
 }
 
 void PanelBar::place() {
+  // Edges at the scale the bar is shown at, rounded each, so the panels
+  // tile the bar.
+  double edge = 0;
   int x = 0;
   for (std::size_t i = 0; i < panels_.size(); ++i) {
-    const int w = std::max(0, twips::px(widths_[i]));
-    panels_[i]->setGeometry(x, 0, w, height());
-    x += w;
+    edge += std::max(0.0, widths_[i]) / twips::PerPixel * scale_;
+    const int right = std::min(width(), static_cast<int>(std::lround(edge)));
+    panels_[i]->setGeometry(x, 0, std::max(0, right - x), height());
+    x = std::max(x, right);
   }
 }
+
+void PanelBar::resizeEvent(QResizeEvent*) { place(); }
 
 }  // namespace zembrolle

@@ -25,6 +25,11 @@ class PanelBar : public QWidget {
   // a bar `barWidth` twips wide.
   void fitPanels(double windowWidthTwips, double barWidthTwips);
   QString panelText(int panel) const;  // 1..6
+  // The bar is shown `scale` times its design size: panels and text with it.
+  void setScale(double scale);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void place();
@@ -32,6 +37,8 @@ class PanelBar : public QWidget {
   std::array<QLabel*, 6> panels_{};
   QDate shownDate_;
   PanelWidths widths_;
+  double scale_ = 1.0;
+  double fontPixels_ = 0;  // the panels' text at the design size
 };
 
 }  // namespace zembrolle

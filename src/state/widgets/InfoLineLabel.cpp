@@ -13,7 +13,9 @@ InfoLineLabel::InfoLineLabel(QWidget* parent) : QLabel(parent) {
 
 void InfoLineLabel::setLine(const QString& line) {
   line_ = line;
-  setToolTip(line.simplified());
+  // A tool tip that looks like markup is shown as rich text: the line holds
+  // the name the pupil typed, which is shown as typed, tags and all.
+  setToolTip(QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(line.simplified().toHtmlEscaped()));
   update();
 }
 

@@ -7,8 +7,13 @@
 #include <QSize>
 
 #include "art/ArtRenderer.h"
+#include <QColor>
 
 namespace zembrolle {
+
+// The colour at the top of the city's sky: what is left around the city
+// when a window's shape differs from the design's is filled with it.
+inline QColor cityBackground() { return QColor(0x06, 0x0a, 0x22); }
 
 // The city stretched over `pixelSize`, on black and opaque (so painting a
 // piece of it replaces whatever was there), with the given device pixel

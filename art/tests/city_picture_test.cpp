@@ -2,7 +2,7 @@
 // size gets its own drawing.
 #include <gtest/gtest.h>
 
-#include "round/widgets/CityPicture.h"
+#include "art/CityPicture.h"
 
 using namespace zembrolle;
 
