@@ -15,7 +15,7 @@ cp "$crafted/sound_clip/flac-655350hz-1ch-59s-silence.flac" "$ZB_DIR/cwd/Esplosi
 
 # AddressSanitizer reserves terabytes of address space for itself, so the
 # limit applies to the plain build only.
-if ! ldd "$ZB_EXE" | grep -q libasan; then
+if ! grep -q libasan <<<"$(ldd "$ZB_EXE")"; then  # not a pipe: grep -q would end ldd early
   ulimit -v $((8 * 1024 * 1024))
 fi
 
