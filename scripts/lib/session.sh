@@ -5,9 +5,13 @@
 zb_session_pids=()
 zb_session_dirs=()
 
+zb_session_pulse_dir=""
+
 zb_session_cleanup() {
-  if [[ -n "${XDG_RUNTIME_DIR:-}" && -f "$XDG_RUNTIME_DIR/pulse/pid" ]]; then
-    kill "$(cat "$XDG_RUNTIME_DIR/pulse/pid")" 2>/dev/null || true
+  # Only the sound server this script started: a scenario that borrows the
+  # test session's server must leave it running for the tests after it.
+  if [[ -n "$zb_session_pulse_dir" && -f "$zb_session_pulse_dir/pulse/pid" ]]; then
+    kill "$(cat "$zb_session_pulse_dir/pulse/pid")" 2>/dev/null || true
   fi
   for p in "${zb_session_pids[@]}"; do kill "$p" 2>/dev/null || true; done
   for d in "${zb_session_dirs[@]}"; do rm -rf "$d"; done
@@ -40,6 +44,7 @@ zb_start_wm() {
 zb_start_pulse() {
   export XDG_RUNTIME_DIR; XDG_RUNTIME_DIR=$(mktemp -d); zb_session_dirs+=("$XDG_RUNTIME_DIR")
   chmod 700 "$XDG_RUNTIME_DIR"
+  zb_session_pulse_dir=$XDG_RUNTIME_DIR
   pulseaudio -D --exit-idle-time=-1 --disallow-exit -n \
     --load="module-null-sink sink_name=zsink" --load="module-native-protocol-unix" \
     >/dev/null 2>&1 || { echo "PulseAudio did not start" >&2; return 1; }
