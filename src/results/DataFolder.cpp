@@ -54,9 +54,9 @@ DataFolderChoice usableFolder(const QString& folder) {
           cleaned == withTrailingSeparator(QDir::fromNativeSeparators(defaultDataFolderLine()))};
 }
 
-// The text of the file, or nothing when it cannot be decoded as what its
-// byte-order mark says it is.
-std::optional<QString> decodeText(QByteArrayView bytes) {
+}  // namespace
+
+std::optional<QString> decodeDataFolderText(QByteArrayView bytes) {
   const auto strictly = [](QStringDecoder::Encoding encoding, QByteArrayView body) {
     QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(body);
@@ -74,6 +74,8 @@ std::optional<QString> decodeText(QByteArrayView bytes) {
   if (auto utf8 = strictly(QStringDecoder::Utf8, bytes)) return utf8;
   return fromWindows1252(bytes);
 }
+
+namespace {
 
 QString firstLine(const QString& text) {
   qsizetype end = 0;
@@ -183,7 +185,7 @@ bool ensureDataFolderFile(const QString& dir) {
 
 DataFolderChoice dataFolderChoice(QByteArrayView fileStart, const QString& baseDir) {
   const QString base = baseOrCurrent(baseDir);
-  const std::optional<QString> text = decodeText(fileStart);
+  const std::optional<QString> text = decodeDataFolderText(fileStart);
   if (!text) return unusable("testo illeggibile");
   const QString raw = firstLine(*text).trimmed();
   if (raw.contains(QChar(0))) return unusable("carattere nullo nella riga");

@@ -7,6 +7,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 namespace zembrolle {
 
 inline constexpr char DataFolderFileName[] = "percorso.txt";
@@ -22,6 +24,11 @@ struct DataFolderChoice {
 
   bool usable() const { return !folder.isEmpty(); }
 };
+
+// The text of a data-folder file: UTF-16 or UTF-8 by its byte-order mark,
+// UTF-8 when it is valid, Windows-1252 otherwise; nothing when the bytes are
+// not what their mark says.
+std::optional<QString> decodeDataFolderText(QByteArrayView bytes);
 
 // The line a fresh data-folder file holds: "C:\Quadernix\" on Windows, the
 // "Quadernix" folder in the user's home elsewhere; always with its trailing

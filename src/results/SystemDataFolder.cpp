@@ -3,13 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <QtDebug>
 
 #include <algorithm>
 
 #include "results/DataFolder.h"
-#include "results/Windows1252.h"
 
 namespace zembrolle {
 namespace {
@@ -22,14 +20,6 @@ constexpr qsizetype MaxPathChars = 4096;
 void refuse(const QString& path, const char* why) {
   qWarning().noquote() << QStringLiteral("%1: %2; new data-folder files get the default line")
                               .arg(QDir::toNativeSeparators(path), QString::fromLatin1(why));
-}
-
-// Written by hand on Linux (UTF-8) or copied from a Windows machine (the
-// 8-bit set); UTF-8 is valid only when it was meant, so it is tried first.
-QString decodeLine(QByteArrayView bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString text = utf8.decode(bytes);
-  return utf8.hasError() ? fromWindows1252(bytes) : text;
 }
 
 bool hasControlCharacter(const QString& text) {
@@ -61,18 +51,20 @@ std::optional<QString> systemDataFolderLine(const QString& path) {
     refuse(path, "cannot be read");
     return std::nullopt;
   }
-  const QByteArray bytes = file.read(MaxFileBytes + 1);
-  const bool cut = bytes.size() > MaxFileBytes;
-  QByteArrayView rest(bytes.constData(), std::min<qsizetype>(bytes.size(), MaxFileBytes));
-  if (rest.startsWith("\xEF\xBB\xBF")) rest = rest.sliced(3);
-
-  while (!rest.isEmpty()) {
-    const qsizetype end = rest.indexOf('\n');
-    if (end < 0 && cut) break;  // a line cut short by the limit is no line
-    const QByteArrayView raw = end < 0 ? rest : rest.first(end);
-    rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
-
-    const QString line = decodeLine(raw).trimmed();
+  QByteArray bytes = file.read(MaxFileBytes + 1);
+  if (bytes.size() > MaxFileBytes) {
+    // A line cut short by the limit is no line.
+    bytes.truncate(std::min<qsizetype>(MaxFileBytes, bytes.lastIndexOf('\n') + 1));
+  }
+  // Read as the data-folder file itself is: a school's file may come from a
+  // Windows editor too.
+  const std::optional<QString> text = decodeDataFolderText(bytes);
+  if (!text) {
+    refuse(path, "its text cannot be decoded");
+    return std::nullopt;
+  }
+  for (const QStringView raw : QStringView(*text).split(u'\n')) {
+    const QString line = raw.trimmed().toString();
     if (line.isEmpty() || line.startsWith(u'#')) continue;
     if (line.size() > MaxPathChars) {
       refuse(path, "its line is too long for a folder");
