@@ -35,15 +35,17 @@ zb_launch() {
   if grep -q "message Non trovo il mixer." "$ZB_LOG"; then fail "no mixer found"; fi
 }
 
-# zb_start_round NAME: starts a round of level 1 for pupil NAME, as a pupil would.
+# zb_start_round NAME: starts a round of level 1 for pupil NAME, as a pupil
+# would, and returns once that round (not an earlier one) has started.
 zb_start_round() {
+  local before; before=$(grep -cE "round start" "$ZB_LOG" || true)
   zb_click_ui start
   zb_point_at "Inserimento nome alunno"
   xdotool type --delay 30 "$1"
   xdotool key Return
   zb_point_at "Scelta Livello"
   xdotool key Return
-  zb_wait_trace "round start"
+  zb_wait_trace "round start" 10 $((before + 1))
   zb_point_at "Zembrolle v.03 settembre 2006"
 }
 
@@ -57,12 +59,13 @@ zb_record() {
 # zb_rms FILE: the recording's RMS amplitude.
 zb_rms() { sox "$1" -n stat 2>&1 | awk '/RMS     amplitude/ {print $3}'; }
 
-# zb_wait_trace REGEX SECONDS: waits for a trace line matching REGEX.
+# zb_wait_trace REGEX SECONDS [N]: waits for N trace lines (1 by default)
+# matching REGEX.
 zb_wait_trace() {
-  local deadline=$((SECONDS + ${2:-10}))
-  until grep -qE "$1" "$ZB_LOG"; do
+  local deadline=$((SECONDS + ${2:-10})) count=${3:-1}
+  until (($(grep -cE "$1" "$ZB_LOG" || true) >= count)); do
     kill -0 "$ZB_PID" 2>/dev/null || fail "program ended while waiting for '$1'"
-    ((SECONDS < deadline)) || fail "no '$1' within ${2:-10} s"
+    ((SECONDS < deadline)) || fail "no '$1' (number $count) within ${2:-10} s"
     sleep 0.1
   done
 }

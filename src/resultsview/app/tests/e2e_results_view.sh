@@ -44,28 +44,13 @@ wait_view "results view 2 pupils $old_rounds rounds"
 # The game starts after the view, so its windows are above it.
 zb_launch
 zb_wait_trace "screen instructions"
-# wait_game_count REGEX N: waits for the N-th game trace line matching REGEX.
-wait_game_count() {
-  local deadline=$((SECONDS + 10))
-  until (($(grep -cE "$1" "$ZB_LOG") >= $2)); do
-    ((SECONDS < deadline)) || fail "no '$1' number $2"
-    sleep 0.1
-  done
-}
 # play_round NAME N: the N-th round of this game, abandoned after two errors.
 play_round() {
-  zb_click_ui start
-  zb_point_at "Inserimento nome alunno"
-  xdotool type --delay 30 "$1"
-  xdotool key Return
-  zb_point_at "Scelta Livello"
-  xdotool key Return
-  wait_game_count "round start" "$2"
-  zb_point_at "Zembrolle v.03 settembre 2006"
+  zb_start_round "$1"
   sleep 1.5
   xdotool type --delay 60 "12"
   xdotool key Escape
-  wait_game_count "round over" "$2"
+  zb_wait_trace "round over" 10 "$2"
   zb_wait_trace "screen summary.*Alunno $1," 5
 }
 play_round "Rossi Mario" 1
