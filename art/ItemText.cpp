@@ -6,6 +6,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zembrolle::art {
 
@@ -27,6 +28,30 @@ void drawItemText(QPainter& painter, const QFont& font, const QPointF& topLeft,
                                    Qt::RoundCap, Qt::RoundJoin));
   painter.fillPath(letters, colour);
   painter.restore();
+}
+
+namespace {
+// The outline's reach round the text's box, in device pixels.
+int spriteMargin(qreal devicePixelRatio) { return static_cast<int>(std::ceil(2 * devicePixelRatio)); }
+}  // namespace
+
+QPointF itemSpriteInset(qreal devicePixelRatio) {
+  const qreal inset = spriteMargin(devicePixelRatio) / devicePixelRatio;
+  return QPointF(inset, inset);
+}
+
+QImage itemTextSprite(const QFont& font, const QString& text, const QColor& colour,
+                      qreal devicePixelRatio) {
+  const QFontMetricsF metrics(font);
+  const int margins = 2 * spriteMargin(devicePixelRatio);
+  QImage sprite(static_cast<int>(std::ceil(metrics.horizontalAdvance(text) * devicePixelRatio)) + margins,
+                static_cast<int>(std::ceil(metrics.height() * devicePixelRatio)) + margins,
+                QImage::Format_ARGB32_Premultiplied);
+  sprite.setDevicePixelRatio(devicePixelRatio);
+  sprite.fill(Qt::transparent);
+  QPainter painter(&sprite);
+  drawItemText(painter, font, itemSpriteInset(devicePixelRatio), text, colour);
+  return sprite;
 }
 
 }  // namespace zembrolle::art

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPointF>
 #include <QRgb>
 #include <QString>
@@ -25,5 +26,15 @@ double itemOutlineWidth(const QFont& font);
 // as they were.
 void drawItemText(QPainter& painter, const QFont& font, const QPointF& topLeft,
                   const QString& text, const QColor& colour);
+
+// The same drawing made once on a transparent image, for a window that
+// shows one text at many places: outlining the letters costs far more than
+// copying the image. The image reaches 2 pixels beyond the text's box on
+// every side (as the outline may), rounded up to whole device pixels:
+// drawn at `topLeft - itemSpriteInset(ratio)` for a text box at `topLeft`
+// on whole device pixels it gives the picture `drawItemText` draws there.
+QImage itemTextSprite(const QFont& font, const QString& text, const QColor& colour,
+                      qreal devicePixelRatio);
+QPointF itemSpriteInset(qreal devicePixelRatio);
 
 }  // namespace zembrolle::art

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "art/ItemText.h"
@@ -123,5 +125,65 @@ TEST(ItemText, LeavesThePainterAsItFoundIt) {
   EXPECT_EQ(p.brush().color(), QColor(Qt::green));
   EXPECT_FALSE(p.testRenderHint(QPainter::Antialiasing));
 }
+
+// The image made once and copied to a place on whole device pixels gives the
+// picture drawn there directly, at normal, fractional and doubled pixel
+// density, over dark and light backgrounds: nothing shifted, cut off or
+// blended twice.
+struct SpriteCase {
+  int pixels;
+  qreal devicePixelRatio;
+  QRgb background;
+  QRgb text;
+};
+
+class ItemSprite : public ::testing::TestWithParam<SpriteCase> {};
+
+TEST_P(ItemSprite, CopiedGivesTheSamePictureAsDrawn) {
+  const SpriteCase& c = GetParam();
+  const QFont font = boldCourier(c.pixels);
+  const QString text = QStringLiteral("Wj_È|");
+  const QPointF place(8, 4);  // whole device pixels at every density here
+  auto backdrop = [&] {
+    QImage image(QSize(320, 200) * c.devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(c.devicePixelRatio);
+    image.fill(c.background);
+    return image;
+  };
+  QImage drawn = backdrop();
+  {
+    QPainter p(&drawn);
+    drawItemText(p, font, place, text, QColor(c.text));
+  }
+  QImage copied = backdrop();
+  {
+    const QImage sprite = itemTextSprite(font, text, QColor(c.text), c.devicePixelRatio);
+    QPainter p(&copied);
+    p.drawImage(place - itemSpriteInset(c.devicePixelRatio), sprite);
+  }
+  int worst = 0;
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x) {
+      const QRgb a = drawn.pixel(x, y);
+      const QRgb b = copied.pixel(x, y);
+      worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                        std::abs(qBlue(a) - qBlue(b))});
+    }
+  // Mostly identical; where the letters' soft edges are rasterised on an
+  // image of another size or at a fractional density a few steps apart.
+  // A place a pixel off, a cut edge or an outline blended twice differs by
+  // a hundred steps or more.
+  EXPECT_LE(worst, 16);
+  EXPECT_NE(drawn, backdrop());  // something was drawn
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DensitiesAndBackgrounds, ItemSprite,
+    ::testing::Values(SpriteCase{31, 1.0, 0xff10183f, 0xffffffff},
+                      SpriteCase{31, 1.0, 0xffe3b35a, 0xffffff55},
+                      SpriteCase{31, 2.0, 0xff10183f, 0xff55ff55},
+                      SpriteCase{12, 1.0, 0xffffffff, 0xffff5555},
+                      SpriteCase{64, 1.5, 0xff10183f, 0xffffffff},
+                      SpriteCase{31, 1.25, 0xffe3b35a, 0xffffffff}));
 
 }  // namespace

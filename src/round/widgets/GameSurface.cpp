@@ -17,6 +17,9 @@ namespace {
 // Distinct texts a round draws: its items and the pieces of the falling
 // line around them. More than this and the cache starts afresh.
 constexpr qsizetype MaxLaidOutTexts = 512;
+// Outlined texts kept as images: a round's items in their colours fit, and
+// at full screen they stay a few megabytes.
+constexpr qsizetype MaxSprites = 64;
 }  // namespace
 
 GameSurface::GameSurface(Round& round, QWidget* parent) : QWidget(parent), round_(round) {
@@ -38,19 +41,24 @@ const QFont& GameSurface::itemFont() const {
   lineHeight_ = QFontMetricsF(font_).height();
   fontForWidth_ = width();
   fontForPoints_ = round_.fontSize();
-  texts_.clear();
+  widths_.clear();
+  sprites_.clear();
   return font_;
 }
 
-const GameSurface::LaidOutText& GameSurface::laidOut(const QString& text) const {
+qreal GameSurface::textWidth(const QString& text) const {
   const QFont& font = itemFont();
-  if (const auto found = texts_.constFind(text); found != texts_.cend()) return *found;
-  if (texts_.size() >= MaxLaidOutTexts) texts_.clear();
-  LaidOutText laid{QStaticText(text), QFontMetricsF(font).horizontalAdvance(text)};
-  laid.text.setTextFormat(Qt::PlainText);
-  laid.text.setPerformanceHint(QStaticText::AggressiveCaching);
-  laid.text.prepare(QTransform(), font);
-  return *texts_.insert(text, laid);
+  if (const auto found = widths_.constFind(text); found != widths_.cend()) return *found;
+  if (widths_.size() >= MaxLaidOutTexts) widths_.clear();
+  return *widths_.insert(text, QFontMetricsF(font).horizontalAdvance(text));
+}
+
+const QImage& GameSurface::sprite(const QString& text, QRgb colour) const {
+  const QFont& font = itemFont();
+  const QPair<QString, QRgb> key(text, colour);
+  if (const auto found = sprites_.constFind(key); found != sprites_.cend()) return *found;
+  if (sprites_.size() >= MaxSprites) sprites_.clear();
+  return *sprites_.insert(key, art::itemTextSprite(font, text, QColor(colour), devicePixelRatioF()));
 }
 
 QPointF GameSurface::pixelPlace(const TextDraw& draw) const {
@@ -67,7 +75,7 @@ long GameSurface::pixelRow(double y) const {
 }
 
 QRectF GameSurface::pixelRect(const TextDraw& draw) const {
-  return QRectF(pixelPlace(draw), QSizeF(laidOut(draw.text).width, lineHeight_));
+  return QRectF(pixelPlace(draw), QSizeF(textWidth(draw.text), lineHeight_));
 }
 
 void GameSurface::drawingChanged() {
@@ -86,6 +94,7 @@ void GameSurface::drawingChanged() {
 
 void GameSurface::resizeEvent(QResizeEvent*) {
   city_ = cityPicture(size() * devicePixelRatio(), devicePixelRatio());
+  sprites_.clear();  // the device pixel ratio may have changed with the screen
   lastPlaced_.clear();  // everything is repainted at the new size
 }
 
@@ -99,12 +108,11 @@ void GameSurface::paintEvent(QPaintEvent* event) {
     if (city_.isNull()) p.fillRect(r, Qt::black);
     p.drawImage(QRectF(r), city_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
   }
-  p.setFont(itemFont());
   for (const TextDraw& d : round_.drawing()) {
     const QRectF place = pixelRect(d);
     if (!damaged.intersects(place.toAlignedRect().adjusted(-2, -2, 2, 2))) continue;
-    p.setPen(QColor(d.colour));
-    art::drawItemText(p, itemFont(), place.topLeft(), d.text, QColor(d.colour));
+    const QImage& image = sprite(d.text, d.colour);
+    p.drawImage(place.topLeft() - art::itemSpriteInset(image.devicePixelRatio()), image);
   }
   ZB_TRACE("paint game");
 }

@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
-#include <QStaticText>
 #include <QWidget>
 
 #include <vector>
@@ -34,11 +33,6 @@ class GameSurface : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // A text laid out once in the item font: a frame only places it.
-  struct LaidOutText {
-    QStaticText text;
-    qreal width = 0;
-  };
   // What a frame puts where, in pixels.
   struct PlacedText {
     QString text;
@@ -47,7 +41,8 @@ class GameSurface : public QWidget {
     bool operator==(const PlacedText&) const = default;
   };
   const QFont& itemFont() const;
-  const LaidOutText& laidOut(const QString& text) const;
+  qreal textWidth(const QString& text) const;
+  const QImage& sprite(const QString& text, QRgb colour) const;
   QPointF pixelPlace(const TextDraw& draw) const;
 
   Round& round_;
@@ -55,12 +50,14 @@ class GameSurface : public QWidget {
   QRegion lastDrawn_;
   std::vector<PlacedText> lastPlaced_;  // the frame last painted
   // The item font for the surface's width and the round's font size, and
-  // the texts laid out in it; both are remade when either changes.
+  // the texts measured and drawn in it; all are remade when either changes.
   mutable QFont font_;
   mutable qreal lineHeight_ = 0;
   mutable int fontForWidth_ = -1;
   mutable double fontForPoints_ = -1;
-  mutable QHash<QString, LaidOutText> texts_;
+  mutable QHash<QString, qreal> widths_;
+  // Each text in each colour drawn once with its outline, then copied.
+  mutable QHash<QPair<QString, QRgb>, QImage> sprites_;
 };
 
 }  // namespace zembrolle
