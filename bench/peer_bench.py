@@ -87,6 +87,10 @@ def peer(args):
     return Program([args.peer, "--window"], {"SDL_AUDIODRIVER": "pulse"}, "tuxtype")
 
 
+def floor(args):
+    return Program([args.floor], {}, "floor")
+
+
 def wait_bare(watcher, timeout=10):
     """The region's pixels once no window is over it any more."""
     deadline = time.monotonic() + timeout
@@ -100,10 +104,11 @@ def wait_bare(watcher, timeout=10):
     raise BenchError("the screen did not settle after a program ended")
 
 
-def startup(args, watcher, make):
+def startup(args, watcher, make, memory=None):
     """Milliseconds from launch to the first picture on the display. A start
     that ends before any picture (a busy X server sometimes refuses a
-    connection) is tried again."""
+    connection) is tried again. With `memory` (a list), the program's peak
+    memory by the end of its start-up is added to it, in 10^6 bytes."""
     for attempt in range(3):
         program = make(args)
         try:
@@ -116,6 +121,8 @@ def startup(args, watcher, make):
                     continue
                 raise BenchError(f"{program.name}: no picture on the display")
             time.sleep(args.settle)  # let its start-up finish before the next start
+            if memory is not None:
+                memory.append(peak_memory_kb(program.process.pid) * 1024 / 1e6)
             return (shown - launched) / 1e6
         finally:
             program.stop()
@@ -252,21 +259,27 @@ def main():
     parser.add_argument("--xvfb-pid", type=int, default=0)
     parser.add_argument("--pulse-pid", type=int, default=0)
     parser.add_argument("--skip-rounds", action="store_true")
+    parser.add_argument("--floor", help="an empty Qt Widgets window (zb_startup_floor), started in turn "
+                        "with the two programs: the toolkit's own start-up and memory")
     args = parser.parse_args()
     args.exe = os.path.abspath(args.exe)
+    if args.floor:
+        args.floor = os.path.abspath(args.floor)
     if not os.access(args.peer, os.X_OK):
         raise BenchError(f"no {args.peer}: install Debian's tuxtype (bench/packages.txt)")
 
     watcher = ScreenWatcher(REGION)
-    starts = {"ours": [], "peer": []}
+    starts = {"ours": [], "peer": [], "floor": []}
+    floor_memory = []
     for i in range(args.starts):
-        order = [("ours", ours), ("peer", peer)]
-        if i % 2:
-            order.reverse()
+        order = [("ours", ours), ("peer", peer)] + ([("floor", floor)] if args.floor else [])
+        order = order[i % len(order):] + order[:i % len(order)]
         for key, make in order:
-            starts[key].append(startup(args, watcher, make))
+            starts[key].append(startup(args, watcher, make, floor_memory if key == "floor" else None))
         print(f"  start {i + 1} of {args.starts}: game {starts['ours'][-1]:.0f} ms, "
-              f"Tux Typing {starts['peer'][-1]:.0f} ms", file=sys.stderr, flush=True)
+              f"Tux Typing {starts['peer'][-1]:.0f} ms"
+              + (f", empty Qt window {starts['floor'][-1]:.0f} ms" if args.floor else ""),
+              file=sys.stderr, flush=True)
     watcher.close()
 
     rounds = {"ours": [], "peer": []}
@@ -289,6 +302,10 @@ def main():
     pairs = [a / b for a, b in zip(starts["ours"], starts["peer"])]
     print(f"  ratio {o / p:.2f} (paired: median {statistics.median(pairs):.2f}, "
           f"min {min(pairs):.2f}, max {max(pairs):.2f}); target <= 0.60: {'met' if o / p <= 0.6 else 'NOT met'}")
+    if starts["floor"]:
+        f = statistics.median(starts["floor"])
+        print(f"  an empty Qt Widgets window painting one picture, the toolkit's floor: {spread(starts['floor'])}, "
+              f"ratio to Tux Typing {f / p:.2f}; peak memory {statistics.median(floor_memory):.1f} MB")
     if rounds["ours"]:
         print(f"a round, {args.seconds:g} s of falling items with sound ({len(rounds['ours'])} each), % of a core")
         for key, label in (("program", "program"), ("sound", "sound server"), ("x", "X server"),
