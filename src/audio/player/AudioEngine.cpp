@@ -3,6 +3,8 @@
 #include "audio/player/AudioOutput.h"
 #include "audio/player/Synth.h"
 
+#include <chrono>
+
 namespace zembrolle {
 
 AudioEngine::AudioEngine() : AudioEngine(std::make_unique<AudioOutput>()) {}
@@ -19,7 +21,20 @@ AudioEngine::AudioEngine(std::unique_ptr<SoundOutput> output) : output_(std::mov
   });
 }
 
-AudioEngine::~AudioEngine() { output_->close(); }
+AudioEngine::~AudioEngine() {
+  for (auto& render : renders_) render.wait();
+  output_->close();
+}
+
+void AudioEngine::renderAhead(Mixer::TrackId track) {
+  if (!mixer_.hasSynth()) return;
+  std::erase_if(renders_, [](const std::future<bool>& render) {
+    return render.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  renders_.push_back(std::async(std::launch::async, [this, track] {
+    return mixer_.renderSong(track, LongestRenderedSeconds);
+  }));
+}
 
 bool AudioEngine::prepareSynth() {
   if (!synthTried_) {

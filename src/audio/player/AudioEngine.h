@@ -8,8 +8,10 @@
 
 #include <QTimer>
 
+#include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "audio/player/Mixer.h"
 #include "audio/player/SoundOutput.h"
@@ -31,6 +33,13 @@ class AudioEngine {
   // Loads the soundfont the first time; false when there is none (songs
   // then play silently, keeping their time).
   bool prepareSynth();
+  // A short song just loaded on `track` is synthesized once beside the
+  // program's other work, to be played from its samples afterwards.
+  void renderAhead(Mixer::TrackId track);
+  // Songs up to this long are rendered: the falling tune, restarted for
+  // every item, but not the music, which would take megabytes.
+  static constexpr int LongestRenderedSeconds = 15;
+
   // Opens the device before something starts playing.
   void startOutput();
   // After every change of what plays: arms the idle close when all is quiet.
@@ -48,6 +57,7 @@ class AudioEngine {
   std::unique_ptr<SoundOutput> output_;  // after the mixer: the output closes first
   bool synthTried_ = false;
   QTimer idleTimer_;
+  std::vector<std::future<bool>> renders_;  // waited for before the mixer goes
 };
 
 }  // namespace zembrolle

@@ -80,6 +80,7 @@ void MediaPlayer::open() {
       if (auto song = readMidiFile(path)) {
         engine_.prepareSynth();
         loaded = mixer.loadSong(track_, std::move(*song));
+        if (loaded) engine_.renderAhead(track_);
       }
     } else if (auto clip = loadSoundClip(path.toStdString(), Mixer::SampleRate)) {
       loaded = mixer.loadClip(track_, std::move(*clip));

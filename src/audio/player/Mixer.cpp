@@ -1,12 +1,22 @@
 #include "audio/player/Mixer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <new>
 
 namespace zembrolle {
 
 namespace {
 
 constexpr float ClipGain = 0.8f;
+// A rendition keeps the release of the last notes up to this long after
+// the song's end; a note still sounding then is cut.
+constexpr std::int64_t LongestRelease = 5 * Mixer::SampleRate;
+constexpr float SampleScale = 32767.0f;
+
+std::int16_t toSample(float value) {
+  return static_cast<std::int16_t>(std::lrint(std::clamp(value, -1.0f, 1.0f) * SampleScale));
+}
 
 std::int64_t framesFromMicros(std::int64_t micros) {
   return (micros * Mixer::SampleRate + 500000) / 1000000;
@@ -37,7 +47,7 @@ void Mixer::removeTrack(TrackId id) {
 
 void Mixer::installSynth(std::unique_ptr<Synth> synth) {
   std::lock_guard lock(mutex_);
-  if (synth_ || !synth) return;
+  if (synth_ || synthLent_ || !synth) return;
   synth_ = std::move(synth);
   for (auto& [id, track] : tracks_) {
     if (auto* song = std::get_if<Song>(&track.content)) synth_->reset(song->slot);
@@ -46,7 +56,94 @@ void Mixer::installSynth(std::unique_ptr<Synth> synth) {
 
 bool Mixer::hasSynth() const {
   std::lock_guard lock(mutex_);
-  return synth_ != nullptr;
+  return synth_ != nullptr || synthLent_;
+}
+
+bool Mixer::renderSong(TrackId id, int longestSeconds) {
+  std::unique_ptr<Synth> synth;
+  Song song;
+  std::int64_t length = 0;
+  std::uint64_t generation = 0;
+  {
+    std::lock_guard lock(mutex_);
+    Track* track = find(id);
+    const Song* loaded = track ? std::get_if<Song>(&track->content) : nullptr;
+    if (!loaded || loaded->rendition || track->position != 0 || !synth_) return false;
+    if (track->length > std::int64_t{longestSeconds} * SampleRate) return false;
+    // The synthesizer renders every song at once: it must be free.
+    for (const auto& [other, t] : tracks_) {
+      if (std::holds_alternative<Song>(t.content) && (t.playing || t.ringing >= 0)) return false;
+    }
+    if (synth_->sounding()) return false;
+    song.messages = loaded->messages;
+    song.slot = loaded->slot;
+    length = track->length;
+    generation = track->generation;
+    synth = std::move(synth_);
+    synthLent_ = true;
+  }
+  std::shared_ptr<const Rendition> rendition;
+  try {
+    rendition = renderOffline(*synth, song, length);
+  } catch (const std::bad_alloc&) {
+    // Without the memory for it the song is synthesized as it plays.
+  }
+  bool kept = false;
+  {
+    std::lock_guard lock(mutex_);
+    // Songs loaded or rewound meanwhile start from power-on; none played
+    // (a play waits) and nothing was sounding.
+    for (const auto& [other, t] : tracks_) {
+      if (const auto* s = std::get_if<Song>(&t.content); s && t.position == 0) synth->reset(s->slot);
+    }
+    synth_ = std::move(synth);
+    synthLent_ = false;
+    Track* track = find(id);
+    if (rendition && track && track->generation == generation && track->position == 0) {
+      std::get<Song>(track->content).rendition = std::move(rendition);
+      kept = true;
+    }
+  }
+  synthBack_.notify_all();
+  return kept;
+}
+
+bool Mixer::isRendered(TrackId id) const {
+  std::lock_guard lock(mutex_);
+  const Track* track = find(id);
+  const Song* song = track ? std::get_if<Song>(&track->content) : nullptr;
+  return song && song->rendition;
+}
+
+std::shared_ptr<const Mixer::Rendition> Mixer::renderOffline(Synth& synth, const Song& song,
+                                                             std::int64_t length) {
+  // Block by block as a play does, messages and all, so the samples are the
+  // ones the synthesizer would give while the song plays.
+  auto rendition = std::make_shared<Rendition>();
+  // Room for the longest release at once: growing the samples would copy
+  // them, and for a moment hold them twice. The pages of the room the
+  // release does not take are never touched, so they cost no memory.
+  rendition->samples.reserve(static_cast<std::size_t>(length + LongestRelease) * 2);
+  std::vector<float> block(2 * BlockFrames);
+  synth.reset(song.slot);
+  std::size_t next = 0;
+  std::int64_t position = 0;
+  while (position < length + LongestRelease) {
+    const std::int64_t blockEnd = position + BlockFrames;
+    if (position < length) {
+      for (const std::size_t due = dueMessages(song, next, blockEnd); next < due; ++next) {
+        synth.send(song.slot, song.messages[next].message);
+      }
+    } else if (!synth.sounding()) {
+      break;
+    }
+    synth.render(block.data(), BlockFrames);
+    for (float value : block) rendition->samples.push_back(toSample(value));
+    position = blockEnd;
+  }
+  synth.reset(song.slot);
+  rendition->frames = position;
+  return rendition;
 }
 
 Mixer::Content Mixer::detachLocked(Track& track) {
@@ -59,6 +156,9 @@ Mixer::Content Mixer::detachLocked(Track& track) {
   track.position = track.length = 0;
   track.nextMessage = 0;
   track.playing = false;
+  track.fromRendition = false;
+  track.ringing = -1;
+  ++track.generation;
   return old;
 }
 
@@ -108,16 +208,39 @@ void Mixer::rewind(TrackId id) {
   if (!track) return;
   track->position = 0;
   track->nextMessage = 0;
+  track->fromRendition = false;
+  track->ringing = -1;
   // Instruments and controllers go back to where the song expects them.
   if (auto* song = std::get_if<Song>(&track->content); song && synth_) synth_->reset(song->slot);
 }
 
 void Mixer::play(TrackId id, std::uint64_t session) {
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
+  synthBack_.wait(lock, [this] { return !synthLent_; });
   Track* track = find(id);
   if (!track || std::holds_alternative<std::monostate>(track->content)) return;
+  if (auto* song = std::get_if<Song>(&track->content); song && !track->playing) {
+    if (song->rendition && track->position == 0) {
+      track->fromRendition = true;
+    } else if (track->fromRendition) {
+      chaseLocked(*track, *song);
+    }
+  }
   track->playing = true;
   track->session = session;
+}
+
+void Mixer::chaseLocked(Track& track, const Song& song) {
+  track.fromRendition = false;
+  if (!synth_) return;
+  // As a halt leaves a synthesized song: no note sounding, everything else
+  // as the messages so far set it.
+  synth_->reset(song.slot);
+  for (std::size_t i = 0; i < track.nextMessage; ++i) {
+    const MidiMessage& m = song.messages[i].message;
+    const int kind = m.status & 0xF0;
+    if (kind != 0x80 && kind != 0x90) synth_->send(song.slot, m);
+  }
 }
 
 void Mixer::halt(TrackId id) {
@@ -125,6 +248,7 @@ void Mixer::halt(TrackId id) {
   Track* track = find(id);
   if (!track) return;
   track->playing = false;
+  track->ringing = -1;
   if (auto* song = std::get_if<Song>(&track->content); song && synth_) synth_->silence(song->slot);
 }
 
@@ -164,31 +288,34 @@ bool Mixer::anyPlaying() const {
 }
 
 bool Mixer::busy() const {
-  if (anyPlaying()) return true;
   std::lock_guard lock(mutex_);
+  for (const auto& [id, track] : tracks_) {
+    if (track.playing || track.ringing >= 0) return true;
+  }
   return synth_ && synth_->sounding();
 }
 
 void Mixer::render(float* interleavedStereo, int frames) {
   std::lock_guard lock(mutex_);
   std::fill_n(interleavedStereo, static_cast<std::size_t>(frames) * 2, 0.0f);
-
-  bool songPlaying = false;
-  bool clipPlaying = false;
+  bool synthesizing = false;  // a song plays through the synthesizer
+  bool samples = false;       // a clip or a rendition plays or rings
   for (const auto& [id, track] : tracks_) {
-    if (!track.playing) continue;
-    if (std::holds_alternative<Song>(track.content)) songPlaying = true;
-    if (std::holds_alternative<Clip>(track.content)) clipPlaying = true;
+    if (std::holds_alternative<Song>(track.content)) {
+      if (track.playing && !track.fromRendition) synthesizing = true;
+      if (track.fromRendition && (track.playing || track.ringing >= 0)) samples = true;
+    } else if (track.playing) {
+      samples = true;
+    }
   }
   // Nothing to play and nothing ringing: the buffer stays silent for free.
-  const bool synthActive = synth_ && (songPlaying || synth_->sounding());
-  if (!songPlaying && !clipPlaying && !synthActive) return;
-
+  const bool synthActive = synth_ && (synthesizing || synth_->sounding());
+  if (!samples && !synthesizing && !synthActive) return;
   for (int done = 0; done < frames; done += BlockFrames) {
     const int n = std::min(BlockFrames, frames - done);
     float* out = interleavedStereo + static_cast<std::ptrdiff_t>(done) * 2;
     for (auto& [id, track] : tracks_) {
-      if (auto* song = std::get_if<Song>(&track.content); song && track.playing) {
+      if (auto* song = std::get_if<Song>(&track.content); song && track.playing && !track.fromRendition) {
         advanceSong(track, *song, n);
       }
     }
@@ -196,6 +323,9 @@ void Mixer::render(float* interleavedStereo, int frames) {
     for (auto& [id, track] : tracks_) {
       if (auto* clip = std::get_if<Clip>(&track.content); clip && track.playing) {
         mixClip(track, *clip, out, n);
+      } else if (auto* song = std::get_if<Song>(&track.content);
+                 song && track.fromRendition && (track.playing || track.ringing >= 0)) {
+        mixRendition(track, *song, out, n);
       }
     }
   }
@@ -204,16 +334,44 @@ void Mixer::render(float* interleavedStereo, int frames) {
   }
 }
 
+std::size_t Mixer::dueMessages(const Song& song, std::size_t next, std::int64_t blockEnd) {
+  const std::size_t last = std::min(song.messages.size(), next + MostMessagesPerBlock);
+  while (next < last && song.messages[next].frame < blockEnd) ++next;
+  return next;
+}
+
 void Mixer::advanceSong(Track& track, Song& song, int frames) {
   const std::int64_t blockEnd = track.position + frames;
-  const std::size_t last = std::min(song.messages.size(), track.nextMessage + MostMessagesPerBlock);
-  while (track.nextMessage < last && song.messages[track.nextMessage].frame < blockEnd) {
+  for (const std::size_t due = dueMessages(song, track.nextMessage, blockEnd); track.nextMessage < due;
+       ++track.nextMessage) {
     if (synth_) synth_->send(song.slot, song.messages[track.nextMessage].message);
-    ++track.nextMessage;
   }
   track.position = blockEnd;
   // The song ends with its last event; the notes' release is left to ring.
   if (track.position >= track.length) finish(track);
+}
+
+void Mixer::mixRendition(Track& track, const Song& song, float* out, int frames) {
+  const Rendition& rendition = *song.rendition;
+  std::int64_t from = 0;
+  if (track.playing) {
+    // The messages are counted as a synthesized play counts them.
+    from = track.position;
+    const std::int64_t blockEnd = track.position + frames;
+    track.nextMessage = dueMessages(song, track.nextMessage, blockEnd);
+    track.position = blockEnd;
+    if (track.position >= track.length) {
+      finish(track);
+      track.ringing = blockEnd;
+    }
+  } else {
+    from = track.ringing;
+    track.ringing += frames;
+  }
+  if (track.ringing >= rendition.frames) track.ringing = -1;
+  const auto count = static_cast<int>(std::clamp<std::int64_t>(rendition.frames - from, 0, frames));
+  const std::int16_t* source = rendition.samples.data() + from * 2;
+  for (int i = 0; i < 2 * count; ++i) out[i] += static_cast<float>(source[i]) / SampleScale;
 }
 
 void Mixer::mixClip(Track& track, const Clip& clip, float* out, int frames) {

@@ -5,6 +5,7 @@
 // apart and is held only for short bookkeeping, never for file work.
 
 #include <array>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -48,6 +49,16 @@ class Mixer {
   void installSynth(std::unique_ptr<Synth> synth);
   bool hasSynth() const;
 
+  // Synthesizes a short song once, from its start, on the calling thread (a
+  // worker's): whenever it plays from its start afterwards it plays from
+  // those samples, so a tune restarted for every item costs no synthesis.
+  // The synthesizer is taken for the time it takes; a play asked meanwhile
+  // waits for it. False, and nothing changed, when the song is longer than
+  // `longestSeconds`, has been played or rendered already, or when there is
+  // no synthesizer or another song is playing or ringing.
+  bool renderSong(TrackId id, int longestSeconds);
+  bool isRendered(TrackId id) const;
+
   // False (and nothing loaded) for an empty song or when every slot is taken.
   bool loadSong(TrackId id, MidiSong song);
   // One channel at SampleRate; false when empty.
@@ -78,9 +89,16 @@ class Mixer {
     std::int64_t frame;
     MidiMessage message;
   };
+  // A song's sound from its start, its release included, 16-bit
+  // interleaved stereo.
+  struct Rendition {
+    std::vector<std::int16_t> samples;
+    std::int64_t frames = 0;
+  };
   struct Song {
     std::vector<TimedMessage> messages;
     int slot = 0;
+    std::shared_ptr<const Rendition> rendition;
   };
   using Clip = std::vector<float>;
   using Content = std::variant<std::monostate, Song, Clip>;
@@ -93,11 +111,24 @@ class Mixer {
     std::size_t nextMessage = 0;
     bool playing = false;
     std::uint64_t session = 0;
+    // The song plays from its rendition: it started from its start after
+    // the rendition was made. After its end the release rings on from
+    // `ringing` until a halt, a rewind or its last sample.
+    bool fromRendition = false;
+    std::int64_t ringing = -1;
+    std::uint64_t generation = 0;  // counts what was loaded on the track
   };
 
   // Detaches the track's content (to be freed outside the lock).
   Content detachLocked(Track& track);
+  // The messages of a block, at most MostMessagesPerBlock, from `next`.
+  static std::size_t dueMessages(const Song& song, std::size_t next, std::int64_t blockEnd);
+  static std::shared_ptr<const Rendition> renderOffline(Synth& synth, const Song& song, std::int64_t length);
   void advanceSong(Track& track, Song& song, int frames);
+  void mixRendition(Track& track, const Song& song, float* out, int frames);
+  // Back from its rendition to the synthesizer, mid-song: the song's
+  // instruments and controllers as its messages so far left them.
+  void chaseLocked(Track& track, const Song& song);
   void mixClip(Track& track, const Clip& clip, float* out, int frames);
   void finish(Track& track);
   Track* find(TrackId id);
@@ -106,6 +137,8 @@ class Mixer {
   mutable std::mutex mutex_;
   std::map<TrackId, Track> tracks_;
   std::unique_ptr<Synth> synth_;
+  bool synthLent_ = false;  // a rendition is being made with it
+  std::condition_variable synthBack_;
   std::array<bool, SongSlots> slotTaken_{};
   TrackId nextId_ = 1;
 };

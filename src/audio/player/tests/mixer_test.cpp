@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "TestMedia.h"
 #include "audio/player/Mixer.h"
@@ -294,6 +296,189 @@ TEST_F(MixerFixture, SongEndsWithItsLastEventWhileItsNotesRingOn) {
   // The release of the last notes is still heard after the end.
   render();
   EXPECT_GT(energy(buffer), 0.0);
+}
+
+
+// A short song rendered once plays back as the synthesizer plays it, through
+// every way the game drives a song: played through with its release,
+// restarted for each item, halted and resumed mid-song (back to the
+// synthesizer, its instruments and controllers as the song left them),
+// halted or rewound while its release rings.
+struct Step {
+  enum Op { Play, Halt, Rewind, Render } op;
+  double seconds = 0;  // for Render
+};
+
+struct RenditionCase {
+  const char* name;
+  std::vector<Step> steps;
+};
+
+void PrintTo(const RenditionCase& c, std::ostream* os) { *os << c.name; }
+
+// Two instruments and a drum, with program changes, volume, pan and pitch
+// bend along the way, and notes held across the places a case halts.
+MidiSong richSong() {
+  MidiSong song;
+  song.lengthMicros = 800'000;
+  auto at = [&song](int millis, int status, int data1, int data2 = 0) {
+    song.messages.push_back({millis * 1000LL, static_cast<std::uint8_t>(status),
+                             static_cast<std::uint8_t>(data1), static_cast<std::uint8_t>(data2)});
+  };
+  at(0, 0xC0, 11);
+  at(0, 0xB0, 7, 90);
+  at(0, 0xC1, 32);
+  at(0, 0x90, 64, 100);
+  at(0, 0x91, 40, 110);
+  at(0, 0x99, 36, 120);
+  at(150, 0xE0, 0, 80);
+  at(300, 0x80, 64);
+  at(300, 0x90, 67, 90);
+  at(300, 0xB1, 10, 20);
+  at(500, 0x81, 40);
+  at(500, 0x91, 43, 100);
+  at(700, 0x80, 67);
+  at(800, 0x81, 43);
+  return song;
+}
+
+class RenditionPlays : public ::testing::TestWithParam<RenditionCase> {};
+
+TEST_P(RenditionPlays, SoundsAsTheSynthesizerDoes) {
+  auto path = findSoundFont();
+  if (!path) GTEST_SKIP() << "no General MIDI soundfont installed";
+  Mixer live;
+  Mixer rendered;
+  live.installSynth(Synth::load(*path, Mixer::SampleRate, Mixer::SongSlots));
+  rendered.installSynth(Synth::load(*path, Mixer::SampleRate, Mixer::SongSlots));
+  const auto liveTrack = live.addTrack({});
+  const auto renderedTrack = rendered.addTrack({});
+  ASSERT_TRUE(live.loadSong(liveTrack, richSong()));
+  ASSERT_TRUE(rendered.loadSong(renderedTrack, richSong()));
+  ASSERT_TRUE(rendered.renderSong(renderedTrack, 15));
+  ASSERT_TRUE(rendered.isRendered(renderedTrack));
+
+  double loudest = 0;
+  double signal = 0;
+  double difference = 0;
+  std::vector<float> a(2 * Block);
+  std::vector<float> b(2 * Block);
+  for (const Step& step : GetParam().steps) {
+    switch (step.op) {
+      case Step::Play: live.play(liveTrack, 1); rendered.play(renderedTrack, 1); break;
+      case Step::Halt: live.halt(liveTrack); rendered.halt(renderedTrack); break;
+      case Step::Rewind: live.rewind(liveTrack); rendered.rewind(renderedTrack); break;
+      case Step::Render:
+        for (int done = 0; done < step.seconds * Mixer::SampleRate; done += Block) {
+          live.render(a.data(), Block);
+          rendered.render(b.data(), Block);
+          for (std::size_t i = 0; i < a.size(); ++i) {
+            loudest = std::max(loudest, static_cast<double>(std::abs(a[i])));
+            signal += static_cast<double>(a[i]) * a[i];
+            difference += static_cast<double>(a[i] - b[i]) * (a[i] - b[i]);
+          }
+          ASSERT_EQ(live.position(liveTrack), rendered.position(renderedTrack));
+          ASSERT_EQ(live.messagesPlayed(liveTrack), rendered.messagesPlayed(renderedTrack));
+          ASSERT_EQ(live.busy(), rendered.busy());
+        }
+        break;
+    }
+  }
+  EXPECT_GT(loudest, 0.05);  // the case made sound
+  // The same sound, 30 dB or more above the difference. A synthesizer that
+  // has played before is not bit for bit a fresh one: what remains is far
+  // below a wrong instrument, a shifted block or a cut release, each about
+  // as loud as the sound itself.
+  EXPECT_LT(difference, 1e-3 * signal) << "difference " << 10 * std::log10(difference / signal) << " dB";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mixer, RenditionPlays,
+    ::testing::Values(
+        RenditionCase{"PlayedThroughWithItsRelease", {{Step::Play}, {Step::Render, 3.0}}},
+        RenditionCase{"RestartedForEachItem",
+                      {{Step::Play}, {Step::Render, 0.2}, {Step::Halt}, {Step::Render, 0.02}, {Step::Rewind},
+                       {Step::Play}, {Step::Render, 0.45}, {Step::Halt}, {Step::Render, 0.02}, {Step::Rewind},
+                       {Step::Play}, {Step::Render, 2.0}}},
+        RenditionCase{"HaltedAndResumedMidSong",
+                      {{Step::Play}, {Step::Render, 0.35}, {Step::Halt}, {Step::Render, 0.1}, {Step::Play},
+                       {Step::Render, 2.0}, {Step::Rewind}, {Step::Play}, {Step::Render, 1.0}}},
+        RenditionCase{"HaltedWhileItsReleaseRings",
+                      {{Step::Play}, {Step::Render, 0.9}, {Step::Halt}, {Step::Render, 0.5}}},
+        RenditionCase{"RewoundAndReplayedWhileItsReleaseRings",
+                      {{Step::Play}, {Step::Render, 0.9}, {Step::Play}, {Step::Render, 0.1}, {Step::Rewind},
+                       {Step::Render, 0.2}, {Step::Play}, {Step::Render, 2.0}}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// The game restarts the falling tune for every item with a halt, a rewind
+// and a play at once. The synthesizer then starts the notes again from the
+// state of the ones it is letting go (a restart differs from the first play
+// by about -12 dB, fading over half a second); from its rendition every
+// restart is the first play again, as a fresh synthesizer plays it.
+TEST_F(MixerFixture, EveryRestartSoundsLikeTheFirstPlay) {
+  installSynthOrSkip();
+  const auto id = addTrack();
+  ASSERT_TRUE(mixer.loadSong(id, richSong()));
+  ASSERT_TRUE(mixer.renderSong(id, 15));
+  auto play = [&](int blocks) {
+    std::vector<float> out(2 * Block * static_cast<std::size_t>(blocks));
+    mixer.play(id, 1);
+    for (int i = 0; i < blocks; ++i) mixer.render(out.data() + 2 * Block * i, Block);
+    return out;
+  };
+  const std::vector<float> first = play(40);
+  for (int blocks : {18, 3, 40}) {
+    mixer.halt(id);
+    mixer.rewind(id);
+    const std::vector<float> again = play(blocks);
+    EXPECT_TRUE(std::equal(again.begin(), again.end(), first.begin())) << blocks;
+  }
+
+  auto path = findSoundFont();
+  Mixer fresh;
+  fresh.installSynth(Synth::load(*path, Mixer::SampleRate, Mixer::SongSlots));
+  const auto track = fresh.addTrack({});
+  ASSERT_TRUE(fresh.loadSong(track, richSong()));
+  fresh.play(track, 1);
+  std::vector<float> reference(first.size());
+  for (std::size_t i = 0; i < reference.size(); i += 2 * Block) fresh.render(reference.data() + i, Block);
+  double worst = 0;
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    worst = std::max(worst, static_cast<double>(std::abs(first[i] - reference[i])));
+  }
+  EXPECT_LT(worst, 1.0 / 32767);  // within the rounding of 16-bit samples
+}
+
+// A song is rendered only when that is safe and worth it; otherwise it is
+// synthesized as it plays, as before.
+TEST_F(MixerFixture, RendersOnlyAFreshShortSongWhileTheSynthesizerIsFree) {
+  const auto id = addTrack();
+  ASSERT_TRUE(mixer.loadSong(id, test::song(2.0)));
+  EXPECT_FALSE(mixer.renderSong(id, 15)) << "no synthesizer";
+  installSynthOrSkip();
+  EXPECT_FALSE(mixer.renderSong(id, 1)) << "longer than asked";
+
+  const auto other = addTrack();
+  ASSERT_TRUE(mixer.loadSong(other, test::song(2.0)));
+  mixer.play(other, 1);
+  render();
+  EXPECT_FALSE(mixer.renderSong(id, 15)) << "another song playing";
+  mixer.halt(other);
+  render();  // the halted notes go
+
+  mixer.play(id, 1);
+  render();
+  mixer.halt(id);
+  render();
+  EXPECT_FALSE(mixer.renderSong(id, 15)) << "already played from its start";
+  mixer.rewind(id);
+  EXPECT_TRUE(mixer.renderSong(id, 15));
+  EXPECT_FALSE(mixer.renderSong(id, 15)) << "rendered already";
+  EXPECT_FALSE(mixer.isRendered(other));
+
+  // A new song on the track drops the old one's rendition.
+  ASSERT_TRUE(mixer.loadSong(id, test::song(0.5)));
+  EXPECT_FALSE(mixer.isRendered(id));
 }
 
 }  // namespace
