@@ -65,7 +65,9 @@ bool Mixer::renderSong(TrackId id, int longestSeconds) {
   std::int64_t length = 0;
   std::uint64_t generation = 0;
   {
-    std::lock_guard lock(mutex_);
+    // One rendition at a time: a second waits for the synthesizer as a play does.
+    std::unique_lock lock(mutex_);
+    synthBack_.wait(lock, [this] { return !synthLent_; });
     Track* track = find(id);
     const Song* loaded = track ? std::get_if<Song>(&track->content) : nullptr;
     if (!loaded || loaded->rendition || track->position != 0 || !synth_) return false;
@@ -303,7 +305,7 @@ void Mixer::render(float* interleavedStereo, int frames) {
   for (const auto& [id, track] : tracks_) {
     if (std::holds_alternative<Song>(track.content)) {
       if (track.playing && !track.fromRendition) synthesizing = true;
-      if (track.fromRendition && (track.playing || track.ringing >= 0)) samples = true;
+      if (soundsFromRendition(track)) samples = true;
     } else if (track.playing) {
       samples = true;
     }
@@ -323,8 +325,7 @@ void Mixer::render(float* interleavedStereo, int frames) {
     for (auto& [id, track] : tracks_) {
       if (auto* clip = std::get_if<Clip>(&track.content); clip && track.playing) {
         mixClip(track, *clip, out, n);
-      } else if (auto* song = std::get_if<Song>(&track.content);
-                 song && track.fromRendition && (track.playing || track.ringing >= 0)) {
+      } else if (auto* song = std::get_if<Song>(&track.content); song && soundsFromRendition(track)) {
         mixRendition(track, *song, out, n);
       }
     }

@@ -52,8 +52,8 @@ class Mixer {
   // Synthesizes a short song once, from its start, on the calling thread (a
   // worker's): whenever it plays from its start afterwards it plays from
   // those samples, so a tune restarted for every item costs no synthesis.
-  // The synthesizer is taken for the time it takes; a play asked meanwhile
-  // waits for it. False, and nothing changed, when the song is longer than
+  // The synthesizer is taken for the time it takes; a play or another
+  // rendition asked meanwhile waits for it. False, and nothing changed, when the song is longer than
   // `longestSeconds`, has been played or rendered already, or when there is
   // no synthesizer or another song is playing or ringing.
   bool renderSong(TrackId id, int longestSeconds);
@@ -118,6 +118,9 @@ class Mixer {
     std::int64_t ringing = -1;
     std::uint64_t generation = 0;  // counts what was loaded on the track
   };
+  static bool soundsFromRendition(const Track& track) {
+    return track.fromRendition && (track.playing || track.ringing >= 0);
+  }
 
   // Detaches the track's content (to be freed outside the lock).
   Content detachLocked(Track& track);

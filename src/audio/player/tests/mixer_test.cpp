@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TestMedia.h"
@@ -447,6 +448,24 @@ TEST_F(MixerFixture, EveryRestartSoundsLikeTheFirstPlay) {
     worst = std::max(worst, static_cast<double>(std::abs(first[i] - reference[i])));
   }
   EXPECT_LT(worst, 1.0 / 32767);  // within the rounding of 16-bit samples
+}
+
+// Two songs opened together are both rendered: the second waits for the
+// synthesizer instead of being refused while the first has it.
+TEST_F(MixerFixture, SongsRenderedAtOnceAreRenderedInTurn) {
+  installSynthOrSkip();
+  const auto first = addTrack();
+  const auto second = addTrack();
+  ASSERT_TRUE(mixer.loadSong(first, test::song(2.0)));
+  ASSERT_TRUE(mixer.loadSong(second, richSong()));
+  bool firstKept = false;
+  std::thread worker([&] { firstKept = mixer.renderSong(first, 15); });
+  const bool secondKept = mixer.renderSong(second, 15);
+  worker.join();
+  EXPECT_TRUE(firstKept);
+  EXPECT_TRUE(secondKept);
+  EXPECT_TRUE(mixer.isRendered(first));
+  EXPECT_TRUE(mixer.isRendered(second));
 }
 
 // A song is rendered only when that is safe and worth it; otherwise it is
