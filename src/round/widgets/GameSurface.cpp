@@ -56,7 +56,11 @@ qreal GameSurface::textWidth(const QString& text) const {
 const QImage& GameSurface::sprite(const QString& text, QRgb colour) const {
   const QFont& font = itemFont();
   const QPair<QString, QRgb> key(text, colour);
-  if (const auto found = sprites_.constFind(key); found != sprites_.cend()) return *found;
+  // Made again for another pixel density: the window may have moved screens.
+  if (const auto found = sprites_.constFind(key);
+      found != sprites_.cend() && found->devicePixelRatio() == devicePixelRatioF()) {
+    return *found;
+  }
   if (sprites_.size() >= MaxSprites) sprites_.clear();
   return *sprites_.insert(key, art::itemTextSprite(font, text, QColor(colour), devicePixelRatioF()));
 }
@@ -94,7 +98,6 @@ void GameSurface::drawingChanged() {
 
 void GameSurface::resizeEvent(QResizeEvent*) {
   city_ = cityPicture(size() * devicePixelRatio(), devicePixelRatio());
-  sprites_.clear();  // the device pixel ratio may have changed with the screen
   lastPlaced_.clear();  // everything is repainted at the new size
 }
 
