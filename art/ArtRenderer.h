@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The game's pictures: SVG files compiled into the program, drawn at
 // whatever pixel size a window asks for.

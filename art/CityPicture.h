@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The night city behind the main window's surface and the game surface,
 // drawn once for both: the two surfaces have the same size, and the picture

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A falling item's text: its colour inside a thin dark outline, so that it
 // reads over every part of the city, bright moon and lit windows included.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zembrolle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Records per second when a lab of pupil computers appends rounds to the
 same two results logs at once: 16 processes of the results' append worker,
 each writing its rounds as fast as it can. One record is one round, written

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program in place of itself after writing, as its first output
 // line, "launch <microseconds>": the moment it was started on the system's
 // monotonic clock, the clock of the program's trace lines.

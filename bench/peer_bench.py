@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Zembrolle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game beside Tux Typing (Debian's `tuxtype`), a typing game for children
 a school could pick instead, measured the same way in the same run, the two
 programs taking turns so that a busy machine weighs on both alike:

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zembrolle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the real program as a pupil would and prints its figures.
 
 Runs on the private X display and sound server that bench/run starts (DISPLAY

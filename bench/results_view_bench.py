@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zembrolle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The results view on a whole school's year: a log of 100,000 rounds
 (600 pupils, every level, some names with ";" both quoted and in the older
 plain form, a repeated header and a few broken lines).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The round model alone: whole 40-item rounds played in virtual time, one
 // frame every 1/60 s, with players and a window that do nothing. Each
 // benchmark reports rounds per second of processor time.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zembrolle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the round model's figures from zb_round_bench's JSON output
 (run with --benchmark_repetitions): median rounds per second with min and max.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zembrolle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """When a picture reaches the X display, as a client outside the program sees it.
 
 The X server reports every change of the screen's contents (the DAMAGE

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The least a Qt Widgets program spends before its first picture: a window
 // the size of the game's main window, painted with a gradient (a picture of
 // many colours, as the start-up watcher asks) and nothing else. The

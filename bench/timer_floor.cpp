@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The least a program like the game can spend on this machine: an empty Qt
 // window whose only work is a timer, at the interval given in milliseconds.
 // The benchmark measures it beside the game, to show how much of the game's

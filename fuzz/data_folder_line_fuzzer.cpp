@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any first line of the data-folder file either names an absolute folder
 // with a trailing "/" and no control character in it, or is refused with a
 // reason.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whatever a pupil's name and an exercise hold (any UTF-16, lone surrogates
 // included) and whatever the numbers and the date, each log record is one
 // line: the text log's of fixed width, the spreadsheet's of six fields whose

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zembrolle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the crafted media files kept in regressions/ (the FLAC ones are
 made with sox). The files are committed: this documents how they were made."""
 import os

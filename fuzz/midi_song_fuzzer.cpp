@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A MIDI file of any bytes is parsed without fault into a song whose
 // messages are in time order within its length, and the mixer hands a song
 // to the synthesizer at a bounded rate whatever it holds.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A sound file of any bytes decodes without fault, within the bounds set on
 // a sound effect, into samples a sound device can take; resampling any
 // short clip between any rates stays inside it.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zembrolle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The media files kept in the tree are exactly what the composer writes, so
 # the tree never holds a sound that its source does not explain.
 file(REMOVE_RECURSE ${WORK_DIR})

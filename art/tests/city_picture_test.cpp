@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both surfaces share one opaque picture of the city for one size; another
 // size gets its own drawing.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An item's text is drawn in its colour inside a thin dark outline that
 // makes it stand out from any background, stays within two pixels of the
 // text's box (the margin the game window repaints round an item), and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How well a white falling item stands out from the city wherever it is:
 // the contrast between its letters and the pixels right round them (the

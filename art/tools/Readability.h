@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Measures how well text of one colour stands out from a picture, in the
 // terms of the WCAG contrast ratio (4.5 for body text, 3 for large bold

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes every picture as a PNG (at its design size and enlarged), and the
 // city with sample text laid over it the way the windows lay it, so the
 // artwork can be looked at and judged for readability.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zembrolle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the game's pictures as SVG files into art/svg/.
 
 The pictures are plain SVG Tiny 1.2 (shapes, gradients, transforms), which is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the program's icon as PNG files at the sizes desktop menus use, in
 // the layout of the freedesktop icon theme: <folder>/<N>x<N>/apps/<name>.png.
 // Drawn by the same code that draws the windows' icon, so they match.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The game's music and sounds, composed in code. Each function returns the
 // bytes of the finished file; the same program always gives the same bytes.

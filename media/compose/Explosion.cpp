@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An explosion: a thump whose pitch drops from 110 Hz to 35 Hz, a burst of
 // noise whose brightness fades, and a long low rumble under both.
 // The noise comes from a fixed-seed xorshift generator, so the file is the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Ten seconds at 96 beats a minute, as long as the slowest fall: the item at
 // the lowest speed the game goes down to needs 9.7 s to reach the street.
 // A vibraphone plays falling arpeggios, one chord every half bar, each

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A sixteen-bar tune in C major at 128 beats a minute: a marimba melody
 // doubled softly by a flute, a walking bass, off-beat electric-piano chords
 // and light drums. The last bar sits on G so the loop falls back onto C.

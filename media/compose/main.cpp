@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the game's media files into the folder named on the command line.
 #include <cstdio>
 #include <string>

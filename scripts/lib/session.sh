@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zembrolle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the test and benchmark scripts: a private X display (Xvfb) and a
 # private PulseAudio server whose only output is a null sink named "zsink".
 # Both stop when the calling script exits.

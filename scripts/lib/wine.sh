@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zembrolle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the checks that run Windows programs: a private Wine prefix in a
 # temporary folder. The caller's exit trap calls zb_stop_wine, which ends
 # that prefix's Wine server and removes the prefix.

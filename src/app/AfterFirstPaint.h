@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Runs some work once a window has first reached the screen, so that
 // start-up shows the window before doing what the pupil does not see.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The whole program put together: it owns the shared state, the sound
 // engine and the players, the master volume, the results logs, the three

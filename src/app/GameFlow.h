@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The course of the program between its windows: the start-up with its
 // speed calibration and data-folder file, the instructions, the sound

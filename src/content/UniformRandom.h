@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The game's uniform generator of numbers in [0, 1). It takes its seed from
 // outside, so a test can replay a round exactly.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The labels that lie on the main window's drawing surface: the title block
 // `Label2` and the text `Label3` with its highlight copy. The instructions

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The end of a round: silences the game window's sound effects and, for a
 // real end of round, stores the round in the results logs and shows the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The semicolon-separated results log, for a spreadsheet. Lines are returned
 // as the bytes to append, CR LF included.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one-line file naming the folder that receives the results logs. A
 // teacher edits it by hand to move the logs, for instance to a shared folder

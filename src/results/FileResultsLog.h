@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The results logs on disk: "DatiZemb.txt" and "DatiZemb.csv" in the folder
 // the data-folder file names, read afresh for every round, so a teacher's

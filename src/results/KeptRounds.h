@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Rounds kept on this computer while the data folder refused them, and their
 // delivery to the data folder's logs once it takes them again.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Appends one line to a file that many processes, on many computers, append
 // to at the same moments. Plain C++ with the operating system's own calls, so

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The nearest the logs' 8-bit character set comes to a letter it lacks, as
 // the platform's own conversion gives it: glibc's transliteration, Windows'

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Writes rounds to the results logs on a thread of its own, one after
 // another in the order they were handed in, so that a log locked by another

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The school-wide data folder: a technician names, in one file for the whole
 // computer, the folder that every new "percorso.txt" points at, so the lab's

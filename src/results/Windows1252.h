@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The 8-bit character set of the results logs. It is built in rather than
 // asked of the platform, so every machine of a lab writes the same bytes

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The rounds of one or more logs, kept up to date while the view is open:
 // every log is followed from where it was last read, prompted by the file

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Which spreadsheet logs to read: those named on the command line or chosen
 // in the window (a folder stands for the log in it), or else the one in the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reading one line of the spreadsheet log: the quoted form the game writes
 // today and the plain form of older copies, where a ";" inside a name

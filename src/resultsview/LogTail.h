@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Follows one spreadsheet log as it grows: each call reads only the bytes
 // appended since the last one. A line still being written is left for the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every round read from the logs, grouped by pupil. Rounds are the same
 // pupil's when their names are equal after trimming, collapsing runs of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // While an item falls, frames are due one display refresh apart. A slow
 // item moves less than a pixel in many of them: such a frame would paint

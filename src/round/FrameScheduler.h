@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // When the game window should next step the round: while an item falls, at
 // the display's refreshes worth drawing; otherwise at the end of the round's

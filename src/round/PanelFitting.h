@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Fitting the six status-bar panels to the window: they keep their
 // proportions, together span the window's outer width / 0.99, and the two

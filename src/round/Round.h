@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One round of the game as a model: the game window's activation, its round
 // driver, the falling animation, the key handler and the explosion. It never

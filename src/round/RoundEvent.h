@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What happened in a round, in game terms. The round queues these while it
 // steps; once the step is over, the window hands them to the round's

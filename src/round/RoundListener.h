@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a round's outlet asks of the game window it runs in. The window
 // implements it; tests use a recording fake.

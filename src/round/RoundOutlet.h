@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Turns what a round reports into the commands the media players receive
 // and the requests the game window answers, in the order they happened.

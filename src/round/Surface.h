@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Geometry of the game surface in character units: one horizontal unit is
 // 120 twips, one vertical unit 240 twips, on a 11460 x 6960-twip surface.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The variables that cross windows: who the pupil is, which level, the speed
 // measured at start-up, the instructions' last line and what a round leaves

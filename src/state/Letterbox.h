@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A layout drawn for one size, shown at another: scaled by one factor so its
 // proportions stay, and centred, the leftover bands on one axis (the

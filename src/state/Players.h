@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The three media players of the game and the commands the game sends them.
 // Commands are fire-and-forget: whoever implements this never reports back.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Qt's own texts (the buttons of standard dialogs, the context menus of text
 // fields) in Italian, like everything else the pupils and teachers read,

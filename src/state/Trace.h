@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Timestamped trace lines for the end-to-end tests and the benchmarks. Off
 // by default; QT_LOGGING_RULES="zembrolle.trace.debug=true" switches them

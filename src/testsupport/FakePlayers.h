@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Players for tests that stand in for the game's media players: one that
 // hears nothing, one that writes down every command in order.

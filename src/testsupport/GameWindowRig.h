@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A game window as the program sets it up for a pupil at level 1, with
 // silent players and a time the test moves: `load()` makes the window's

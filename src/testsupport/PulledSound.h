@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A sound output the test drives: it pulls sound from the mixer in
 // device-sized blocks when the test says so, and hands the program's events

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Time for the game window that moves only when the test moves it: the
 // window's timers wake at their virtual times, in order, each followed by

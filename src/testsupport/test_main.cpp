@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shared main for the test programs: a Qt application object exists for
 // the whole run (timers, event loops and widgets need one), and Qt draws
 // off screen unless a display was chosen on purpose.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Work put off until a window is on screen runs once, after its first
 // paint and never before it, or after the time limit when it never paints.
 #include <gtest/gtest.h>

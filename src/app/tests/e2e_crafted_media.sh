@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zembrolle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The media files are looked for first in the folder the game starts in,
 # which pupils can write to. Crafted ones there (a song with a million
 # note-ons at one instant, a sound file whose header claims four billion

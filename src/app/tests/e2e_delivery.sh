@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zembrolle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The teacher's folder sits on a full disk: a round is kept on this computer
 # and the summary says where; once there is room again, the next round
 # delivers the kept record and then its own, each exactly once, in order.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zembrolle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for the end-to-end scenarios: the real program on the test
 # display, driven with the pointer and the keyboard as a pupil would, and
 # watched through its trace lines. Without a window manager the keyboard

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zembrolle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # With no sound server at all the program says it finds no mixer, starts,
 # and plays a round silently.
 source "$(dirname "$0")/e2e_lib.sh"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zembrolle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A pupil starts a round, types, abandons it with Escape and finds the
 # summary on the main window and the round in both results logs.
 source "$(dirname "$0")/e2e_lib.sh"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zembrolle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The windows at the design size, in full screen on a 1920 x 1080 display
 # and on a 1024 x 600 netbook display, each on its own display with a
 # window manager: screenshots of the main window and of a round in

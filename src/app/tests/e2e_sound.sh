@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zembrolle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main window is silent after start-up while the sound is off; a round
 # plays the falling tune and, when an item lands, the explosion, clearly
 # audible at the master volume start-up leaves: neither the knob nor the

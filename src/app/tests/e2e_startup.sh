@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zembrolle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up shows the instructions, creates the data-folder file once, and
 # records nothing.
 source "$(dirname "$0")/e2e_lib.sh"

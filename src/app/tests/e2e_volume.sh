@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zembrolle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up sets the master volume to the loudness of 10/150 of its magnitude,
 # 20·log10(10/150) = -23.5 dB; the knob then sets the loudness of its own
 # position.

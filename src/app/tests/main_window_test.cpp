@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window with the program's flow behind it: start-up, sound
 // switch, ways to quit and launch checks, with players that record their
 // commands.

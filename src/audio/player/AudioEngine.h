@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the media players share: the mixer, the synthesizer and the sound
 // output. Whoever makes the players makes the engine first and gives it to

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one sound device of the program, fed by the mixer from SDL's audio
 // thread. SDL reaches PulseAudio, PipeWire or ALSA; when none of them gives

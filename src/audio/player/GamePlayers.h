@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The game's three media players, driven through the command interface the
 // rest of the game uses. The music player loops: whenever it reports that

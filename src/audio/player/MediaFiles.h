@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where a media file named by its bare name is found: in the current
 // directory first (the game names its files that way), then beside the

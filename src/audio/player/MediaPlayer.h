@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // An invisible media player: it is given a file name and driven by the
 // commands Open, Prev, Play, Stop and Pause, and it reports the end of a

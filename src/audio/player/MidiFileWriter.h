@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Builds a standard MIDI file (format 1, timing in ticks per quarter note)
 // from timed events, so that music can be composed in code: the game's own

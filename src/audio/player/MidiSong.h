@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A standard MIDI file reduced to what playing it needs: its channel messages
 // in playing order, each timed from the start, and the length of the song.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Everything that sounds, mixed into one stereo stream: MIDI songs through
 // the shared synthesizer and decoded sound clips. Commands come from the

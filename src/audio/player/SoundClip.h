@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Decodes a sound file (WAV and whatever else libsndfile reads) into one
 // channel at the mixer's rate, ready to be mixed without further work.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the mixer's sound goes. The program's output is the sound device
 // (AudioOutput); a test gives the engine an output it drives itself, pulling

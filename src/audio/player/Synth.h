@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One General MIDI synthesizer for every song the game plays. Each song gets
 // a group of sixteen MIDI channels of its own, so two songs can sound at once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Writes 16-bit PCM WAV files through libsndfile, byte for byte the same on
 // every run, so a sound composed in code can be checked against the copy

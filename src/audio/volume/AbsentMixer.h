@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A mixer that is never there: for platforms without a backend, and for a
 // volume module built without one, so that start-up reports the missing

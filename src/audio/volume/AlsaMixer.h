@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The ALSA backend: the master playback volume of the default mixer, set to
 // the loudness a value stands for (LoudnessScale.h). On a desktop with

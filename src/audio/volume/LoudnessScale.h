@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How a knob value becomes a setting of a mixer control whose own scale is
 // not linear in magnitude. The knob's value is a fraction of the control's

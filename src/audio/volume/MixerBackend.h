@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the master volume needs from a system mixer. Each platform has its
 // own backend (ALSA on Linux, the multimedia mixer on Windows); the tests

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The master volume: finds the volume control of the system mixer's speakers
 // line once at start-up, applies a fixed starting level, and afterwards turns

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Items are drawn from the level's pools, in the level's case, one draw per character.
 #include <gtest/gtest.h>
 

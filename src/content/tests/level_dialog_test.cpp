@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The level dialog names the level from its options and keeps or forgets
 // them as the pupil leaves it.
 #include <gtest/gtest.h>

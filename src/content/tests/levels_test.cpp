@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The catalogue follows the numbering rule and its texts describe each level.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The level-selection dialog: three groups of options name the level, the
 // box above them shows its text, "OK" confirms it and "Annulla" leaves the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Keeps the one level dialog of the program: loaded on first use, hidden and
 // kept between uses, and loaded afresh after its window button closed it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calibration's result is kept between 3 and 6 seconds.
 #include <gtest/gtest.h>
 

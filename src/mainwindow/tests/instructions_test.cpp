@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The instructions screen fills the labels the same way however often it is shown.
 #include <gtest/gtest.h>
 

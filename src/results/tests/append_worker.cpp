@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Helper process for the results tests: one pupil computer of a lab that
 // appends rounds to the shared logs as fast as it can.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The end of a round silences the effects, shows the summary at once and
 // hands the round to the logs; what became of the record follows as one
 // line when the writes end; a zero argument only silences.

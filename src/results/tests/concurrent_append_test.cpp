@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Many computers appending to the same two logs at once: every line arrives
 // whole, exactly once, in each writer's order, under a single header.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A standard CSV reader reads the spreadsheet log back as a spreadsheet
 // would: one row per round, six fields, every text as the pupil typed it.
 #include <gtest/gtest.h>

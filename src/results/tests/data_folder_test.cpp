@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The data-folder file: created once with a usable default, never rewritten,
 // found in any letter case, its line read the way a teacher meant it, and a
 // line that cannot name a folder here refused with the reason.

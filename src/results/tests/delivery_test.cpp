@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rounds kept on this computer reach the data folder's logs as soon as it
 // takes them, before the next round's own record, each exactly once: also
 // when the program is killed between any two steps of a delivery, and when

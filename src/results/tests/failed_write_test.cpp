@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A write that fails part way (a full disk) leaves the shared log exactly as
 // it was, and the record goes to the fallback instead.
 #include <gtest/gtest.h>

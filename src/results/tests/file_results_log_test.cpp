@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The results logs on disk: headers once, records appended, the data folder
 // followed and created, and a record that cannot reach it kept locally and
 // reported, never lost in silence.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Header and record lines of both results logs, byte for byte, for ordinary
 // rounds and for names and numbers that would break the columns.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Small promises of the log lines: a record always starts its own line,
 // names keep their letters as far as the files' character set allows, and
 // the notice says per log what became of the record.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zembrolle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads a results spreadsheet log the way a spreadsheet program imports it
 (";" separated, Windows-1252) and prints its rows as JSON, one list of
 fields per row, for the tests to compare."""

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The summary text: its lines, its 12-character labels and the fixed-width
 // value fields, for ordinary and extreme rounds.
 #include <gtest/gtest.h>

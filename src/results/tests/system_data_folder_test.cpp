@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The school-wide data folder: a usable absolute folder in the system file
 // is what new data-folder files get; anything else leaves the built-in
 // default, so a bad system file never makes a bad data-folder file.

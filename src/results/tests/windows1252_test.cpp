@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built-in character set matches an independent Windows-1252 codec in
 // both directions, and text outside it keeps one column per character.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One computer of a lab appending to a shared log through the locked append,
 // as fast as it can; a check starts several at once and then reads the log.
 // Plain C++ with no Qt, so it also builds for Windows and runs under Wine.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The class view: rounds of one pupil are grouped whatever the blanks and
 // capitals of the name, the row shows the latest spelling, and the figures
 // are those of the rounds the filter lets through.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every line the game writes, and every line older copies of the log hold,
 // is read back as the round it records; anything else is a header, a blank
 // or an unreadable line, never a wrong round.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Following a log: each read returns only the rounds appended since the
 // last one, a line still being written waits for its end, and a log that
 // was shortened or replaced is read again from its start.

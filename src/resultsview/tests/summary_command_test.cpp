@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "--export-summary" writes the class view of every round of the logs it is
 // given, byte for byte as a spreadsheet expects it, and fails with one line
 // on standard error when it has nothing to read. "--pdf" writes the report:

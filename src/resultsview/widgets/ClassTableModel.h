@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The class view's rows for a table: one per pupil, sortable by the value
 // each column holds (numbers as numbers, dates as dates).

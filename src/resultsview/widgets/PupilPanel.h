@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The selected pupil: points and errors of every round over time, one
 // colour per level, and the table of the rounds, newest first.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The printed report: the class view under a title naming the period and
 // the level, then the selected pupil's charts.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The results view's main window: the class view with its search and
 // filters, the selected pupil's charts, live updates, report and export.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Frames that would draw the falling item on the row it is drawn on already
 // are passed over; the one that moves it, or lands it, never is.
 #include <gtest/gtest.h>

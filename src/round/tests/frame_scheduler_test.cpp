@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game window steps the round at the end of each pause, and while an
 // item falls at the refreshes worth drawing, on a grid a late frame does not
 // shift; all in virtual time.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game window draws the round in the right font, forwards typed
 // characters to it and fits its status panels. Its time is virtual: the
 // test moves it, and nothing waits for a real clock.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A key that completes the falling item shows its effect in a frame drawn
 // at once: the next item falls before the next refresh's frame is due.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The status bar's clock reads the local date and time: UTC plus the
 // zone's offset, asked again whenever the minute turns.
 #include <gtest/gtest.h>

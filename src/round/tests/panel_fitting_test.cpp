@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fitted panels keep their proportions and add up to the bar's width.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The round's course: opening, items, landings, the end and abandoning it.
 #include "round_fixture.h"
 

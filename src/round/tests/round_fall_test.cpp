@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Items fall under the free-fall law from the top, land on the floor and explode.
 #include "round_fixture.h"
 

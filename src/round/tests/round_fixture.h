@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A round driven by a virtual clock, with a game window and players that
 // record what the round's outlet asks of them after every call.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typing an item's characters completes it, scores and speeds the game up.
 #include "round_fixture.h"
 

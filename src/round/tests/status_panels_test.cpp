@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The status bar's panels show the latest tick's texts and today's date,
 // also when the ticks came while the bar was hidden.
 #include <gtest/gtest.h>

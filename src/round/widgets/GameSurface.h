@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The drawing surface of the game window: the city, and over it what the
 // round has drawn. It forwards the pupil's characters to the round.

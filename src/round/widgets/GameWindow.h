@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The game window: the round's surface, its header line and status bar. It
 // runs the round model on a monotonic clock, one frame per display refresh

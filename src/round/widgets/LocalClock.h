@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The date and time of day on the local wall clock, cheap enough to read
 // four times a second for ever. Qt's local time asks the system for its time zone at

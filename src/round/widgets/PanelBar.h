@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The game window's status bar: six sunken panels (date, time, seconds,
 // errors, points, item number) whose widths are fitted at every launch.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The game window's time: the monotonic clock it steps the round by and the
 // timers that wake it. The program runs on Qt's (`qtWindowTime`); a test

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bevel frame lies 8 units outside the control, light at top-left when raised.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A layout shown at any size keeps its proportions, lies whole inside and
 // centred, and its pieces tile without gaps or overlaps at every scale.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The palette follows the bit rule, with the two greys as exceptions.
 #include <gtest/gtest.h>
 

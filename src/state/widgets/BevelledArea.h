@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A window's inside: its children laid out as designed, scaled with the
 // window so the design keeps its proportions (the bands left over on one

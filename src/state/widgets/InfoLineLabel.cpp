@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "state/widgets/InfoLineLabel.h"
 
 #include <QHBoxLayout>

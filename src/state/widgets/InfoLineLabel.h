@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The information line a window shows at the left of its menu bar. The line
 // is long; it takes the room the real menus leave and is elided there, so it

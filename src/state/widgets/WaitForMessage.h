@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's one nested wait for a message box. Qt prefers open() and a
 // signal, but the pupil must read these before anything else goes on: the

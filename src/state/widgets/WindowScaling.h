@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What both windows do to be shown at any size: F11 switches full screen,
 // the menu row's text grows and shrinks with the window, and a window opens

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Each command reaches the player it names, the music starts again each
 // time it reaches its end, and the game's files are found by their bare
 // names in the current directory.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A bare media file name is looked for in the folders in order, the current
 // directory first; other names are left as they are.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A media player plays its file from where it stands, keeps its place when
 // stopped or paused, reports the end of a play with notify code 1 on the
 // program's thread, drops the report of a play that a later command

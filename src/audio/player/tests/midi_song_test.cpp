@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // MIDI files are read into correctly timed channel messages, damaged files
 // are refused, and the files our writer makes read back as written.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The mixer keeps each track's place through play, halt and rewind, reports
 // an end exactly once and only when a track reaches it, mixes clips and songs
 // together, and keeps two songs on channels of their own.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sound files decode to one channel at the mixer's rate with their length
 // and level kept; files that hold no sound are refused.
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zembrolle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Through a real sound server the falling tune and the explosion are heard
 # and an open device with nothing playing is silent; with no sound server at all the players
 # still play, silently, report every end and let the program finish.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zembrolle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the audio layer's memory and processor figures, through a private
 # PulseAudio server and through SDL's silent driver.
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints what the audio layer costs: resident memory after each step of
 // the game's use of its players (soundfont loaded, everything playing) and
 // processor time while playing, while idle with the device open, and after

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays media files through the game's players and waits for their ends.
 //
 //   zb_play [--idle] [--timeout SECONDS] FILE...

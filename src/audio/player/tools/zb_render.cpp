@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders a media file offline through the mixer into a 16-bit stereo WAV,
 // the release of the last notes included, and prints its length and levels:
 // a way to hear and measure the game's music without a sound device.

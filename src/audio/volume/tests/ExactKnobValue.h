@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // An independent reference for the knob's value: the exact quotient of
 // position × maximum by 150 in integers, rounded half to even by looking at

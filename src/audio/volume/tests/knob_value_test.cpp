@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The value of a knob position: nPosition × maximum / 150 rounded half to
 // even, and no value at all when the 32-bit product would overflow.
 #include <gtest/gtest.h>

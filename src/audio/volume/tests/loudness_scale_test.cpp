@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A knob value, a fraction of the control's maximum meant as a magnitude,
 // reaches a cubic or a decibel control as the same loudness: 20·log10 of
 // the fraction, from the top of the control's range.

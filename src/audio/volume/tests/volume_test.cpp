@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The volume module drives the mixer in the right order: open, look up the
 // speakers' volume, apply the starting level, then one value per knob
 // movement; with no mixer or no control it reports or stays silent.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drives the master volume the way the main window does: start-up first, then
 // one knob movement for each line of standard input (a knob position). After
 // each step it prints what the module holds, so that a script can compare it

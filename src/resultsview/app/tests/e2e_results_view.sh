@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zembrolle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The teacher opens the results view on the lab's folder; pupils play rounds
 # of the game into it meanwhile. Each round appears in the open view, and
 # the summary and the report the view writes hold it.
