@@ -14,6 +14,7 @@
 #include "art/CityPicture.h"
 #include "round/widgets/GameSurface.h"
 #include "round/widgets/PanelBar.h"
+#include "state/SurfaceLayout.h"
 #include "state/Trace.h"
 #include "state/widgets/BevelledArea.h"
 #include "state/widgets/InfoLineLabel.h"
@@ -23,15 +24,9 @@
 namespace zembrolle {
 
 namespace {
-constexpr double Margin = 100;  // twips round the surface
-constexpr double SurfaceWidth = 11460, SurfaceHeight = 6960;
-// The inside: the surface with its margins, the status bar right under it.
-const QSize insideDesign(twips::px(SurfaceWidth + 2 * Margin),
-                         twips::px(Margin + SurfaceHeight + PanelBar::HeightTwips));
-
-QRectF designPlace(double left, double top, double width, double height) {
-  return {left / twips::PerPixel, top / twips::PerPixel, width / twips::PerPixel, height / twips::PerPixel};
-}
+using namespace layout;
+// The status bar lies right under the surface.
+const QSize insideDesign(twips::px(InsideWidth), twips::px(insideHeight(PanelBar::HeightTwips)));
 
 std::uint32_t timeOfDaySeed() {
   return static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay());
@@ -58,11 +53,11 @@ GameWindow::GameWindow(GameState& state, PlayerCommands& players, Hooks hooks, s
   central->setDesignSize(insideDesign);
   central->setBandColour(cityBackground());
   surface_ = new GameSurface(round_, central);
-  central->place(surface_, designPlace(Margin, Margin, SurfaceWidth, SurfaceHeight));
+  central->place(surface_, twips::place(SurfacePlace));
   central->setFramed(surface_);
   panels_ = new PanelBar(central);
-  central->place(panels_, designPlace(0, Margin + SurfaceHeight, insideDesign.width() * twips::PerPixel,
-                                      PanelBar::HeightTwips));
+  central->place(panels_, twips::place(0, SurfaceMargin + SurfaceHeight, insideDesign.width() * twips::PerPixel,
+                                       PanelBar::HeightTwips));
   central->setScaleHook([this](double scale) { panels_->setScale(scale); });
   menuRow_ = MenuRowScaling(menuWidget(), insideDesign);
   addFullScreenKey(this);
@@ -212,7 +207,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
   // window comes back with the next round.
   event->ignore();
   if (round_.running()) {
-    round_.keyPressed(QChar(27));
+    round_.keyPressed(QChar(Round::Escape));
     deliverEvents();
     schedule();
   }
