@@ -57,7 +57,7 @@ class MainWindowTest : public ::testing::Test {
   GameWindow& game() {
     if (!game_) {
       levels_.load();
-      game_ = std::make_unique<GameWindow>(state_, players_, GameWindow::Hooks{});
+      game_ = std::make_unique<GameWindow>(state_, players_);
       game_->loadPass();
     }
     return *game_;

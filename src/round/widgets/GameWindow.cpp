@@ -33,11 +33,10 @@ std::uint32_t timeOfDaySeed() {
 }
 }  // namespace
 
-GameWindow::GameWindow(GameState& state, PlayerCommands& players, Hooks hooks, std::shared_ptr<WindowTime> time,
+GameWindow::GameWindow(GameState& state, PlayerCommands& players, std::shared_ptr<WindowTime> time,
                        QWidget* parent)
     : QMainWindow(parent),
       state_(state),
-      hooks_(std::move(hooks)),
       round_(state, random_, timeOfDaySeed),
       outlet_(players, *this),
       frames_([this] { return now(); }),
@@ -192,9 +191,7 @@ void GameWindow::showNoLevelMessage() {
                  QStringLiteral("Seleziona il gioco"));
 }
 
-void GameWindow::endOfRound() {
-  if (hooks_.endOfRound) hooks_.endOfRound();
-}
+void GameWindow::endOfRound() { emit roundClosing(); }
 
 void GameWindow::roundFinished() {
   frameTimer_->stop();

@@ -8,7 +8,6 @@
 
 #include <QMainWindow>
 
-#include <functional>
 #include <memory>
 
 #include "content/UniformRandom.h"
@@ -29,11 +28,8 @@ class PanelBar;
 class GameWindow : public QMainWindow, private RoundListener {
   Q_OBJECT
  public:
-  struct Hooks {
-    std::function<void()> endOfRound;  // summary and results logs
-  };
   // `time`: the clock and timers the window runs on.
-  GameWindow(GameState& state, PlayerCommands& players, Hooks hooks,
+  GameWindow(GameState& state, PlayerCommands& players,
              std::shared_ptr<WindowTime> time = qtWindowTime(), QWidget* parent = nullptr);
 
   // The pass the window makes when it is first loaded, hidden.
@@ -55,7 +51,11 @@ class GameWindow : public QMainWindow, private RoundListener {
   GameSurface* surface() const { return surface_; }
   const Round& round() const { return round_; }
 
+  // A round leaves the window by these two signals, in this order.
  signals:
+  // The round is over and its effects silent: its summary and its record
+  // are due, before the window hides.
+  void roundClosing();
   // The round has run to its end (or was abandoned) and the window is hidden.
   void roundOver();
 
@@ -82,7 +82,6 @@ class GameWindow : public QMainWindow, private RoundListener {
   void showStatus();
 
   GameState& state_;
-  Hooks hooks_;
   UniformRandom random_;
   Round round_;
   RoundOutlet outlet_;
