@@ -240,7 +240,7 @@ TEST_F(MainWindowTest, KnobShowsTheLevelSetAtStartUpWithoutSendingItAgain) {
     bool mixer;
     int shown;
   };
-  for (const Case c : {Case{true, kStartingKnobPosition}, Case{false, 0}}) {
+  for (const Case c : {Case{true, StartingKnobPosition}, Case{false, 0}}) {
     SCOPED_TRACE(c.mixer);
     mixerFound_ = c.mixer;
     flow_.reset();

@@ -88,8 +88,6 @@ void GameWindow::follow(QRect geometry, Qt::WindowStates states, int heightLess,
   move(geometry.topLeft());
 }
 
-int GameWindow::designInsideHeight() const { return insideDesign.height(); }
-
 void GameWindow::resizeEvent(QResizeEvent* event) {
   menuRow_.windowResized(size());
   QMainWindow::resizeEvent(event);
@@ -173,7 +171,7 @@ void GameWindow::tick() {
 void GameWindow::showStatus() {
   const LocalClock::Reading wall = localClock_.now();
   const StatusBarTexts texts = statusBarTexts(state_, wall.time);
-  panels_->show(texts, wall.date);
+  panels_->showTexts(texts, wall.date);
   ZB_TRACE("status" << texts.errors << texts.points << texts.item);
 }
 

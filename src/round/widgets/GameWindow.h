@@ -44,8 +44,6 @@ class GameWindow : public QMainWindow, private RoundListener {
   // bottom panel takes beyond the status bar) and the menu row `rowHeight`
   // high, so the inside keeps the main window's scale.
   void follow(QRect geometry, Qt::WindowStates states, int heightLess, int rowHeight);
-  // The inside's height at the design size, in pixels.
-  int designInsideHeight() const;
 
   PanelBar* statusPanels() const { return panels_; }
   GameSurface* surface() const { return surface_; }
