@@ -11,7 +11,7 @@
 #include "mainwindow/widgets/CitySurface.h"
 #include "results/Chiusura.h"
 #include "results/FileResultsLog.h"
-#include "state/Trace.h"
+#include "shared/Trace.h"
 
 namespace zembrolle {
 

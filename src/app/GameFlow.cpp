@@ -18,10 +18,10 @@
 #include "results/DataFolder.h"
 #include "round/widgets/GameWindow.h"
 #include "round/widgets/PanelBar.h"
-#include "state/Trace.h"
-#include "state/widgets/NamePrompt.h"
-#include "state/widgets/Twips.h"
-#include "state/widgets/WaitForMessage.h"
+#include "shared/Trace.h"
+#include "shared/widgets/NamePrompt.h"
+#include "shared/widgets/Twips.h"
+#include "shared/widgets/WaitForMessage.h"
 
 namespace zembrolle {
 

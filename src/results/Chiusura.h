@@ -9,7 +9,7 @@
 #include "results/ResultsLog.h"
 #include "results/SummaryScreen.h"
 #include "results/WallClock.h"
-#include "state/GameState.h"
+#include "shared/GameState.h"
 
 namespace zembrolle {
 

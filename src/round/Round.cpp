@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "round/Surface.h"
-#include "state/Palette.h"
-#include "state/Text.h"
+#include "shared/Palette.h"
+#include "shared/Text.h"
 
 namespace zembrolle {
 

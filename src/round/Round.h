@@ -25,7 +25,7 @@
 #include "content/ItemGeneration.h"
 #include "content/UniformRandom.h"
 #include "round/RoundEvent.h"
-#include "state/GameState.h"
+#include "shared/GameState.h"
 
 namespace zembrolle {
 

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "state/SurfaceLayout.h"
+#include "shared/SurfaceLayout.h"
 
 namespace zembrolle::surface {
 

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "round/widgets/GameWindow.h"
-#include "state/GameState.h"
+#include "shared/GameState.h"
 #include "testsupport/FakePlayers.h"
 #include "testsupport/VirtualWindowTime.h"
 

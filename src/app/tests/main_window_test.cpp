@@ -35,8 +35,8 @@
 #include "round/widgets/GameWindow.h"
 #include "testsupport/FakePlayers.h"
 #include "round/widgets/PanelBar.h"
-#include "state/QtItalian.h"
-#include "state/widgets/InfoLineLabel.h"
+#include "shared/QtItalian.h"
+#include "shared/widgets/InfoLineLabel.h"
 
 using namespace zembrolle;
 

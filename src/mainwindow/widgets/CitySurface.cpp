@@ -7,9 +7,9 @@
 
 #include "art/ArtRenderer.h"
 #include "art/CityPicture.h"
-#include "state/SurfaceLayout.h"
-#include "state/Trace.h"
-#include "state/widgets/Twips.h"
+#include "shared/SurfaceLayout.h"
+#include "shared/Trace.h"
+#include "shared/widgets/Twips.h"
 
 namespace zembrolle {
 

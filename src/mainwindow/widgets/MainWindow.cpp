@@ -19,12 +19,12 @@
 #include "art/ArtRenderer.h"
 #include "art/CityPicture.h"
 #include "mainwindow/widgets/CitySurface.h"
-#include "state/Trace.h"
-#include "state/widgets/BevelledArea.h"
-#include "state/widgets/InfoLineLabel.h"
-#include "state/Letterbox.h"
-#include "state/SurfaceLayout.h"
-#include "state/widgets/Twips.h"
+#include "shared/Trace.h"
+#include "shared/widgets/BevelledArea.h"
+#include "shared/widgets/InfoLineLabel.h"
+#include "shared/Letterbox.h"
+#include "shared/SurfaceLayout.h"
+#include "shared/widgets/Twips.h"
 
 namespace zembrolle {
 

@@ -35,7 +35,7 @@
 #include "resultsview/widgets/ClassTableModel.h"
 #include "resultsview/widgets/PupilPanel.h"
 #include "resultsview/widgets/ReportDocument.h"
-#include "state/Trace.h"
+#include "shared/Trace.h"
 
 namespace zembrolle {
 namespace {

@@ -15,7 +15,7 @@
 #include "round/Surface.h"
 #include "round/widgets/GameSurface.h"
 #include "round/widgets/PanelBar.h"
-#include "state/widgets/Twips.h"
+#include "shared/widgets/Twips.h"
 #include "testsupport/GameWindowRig.h"
 
 using namespace zembrolle;

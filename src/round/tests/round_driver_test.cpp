@@ -4,7 +4,7 @@
 // The round's course: opening, items, landings, the end and abandoning it.
 #include "round_fixture.h"
 
-#include "state/Palette.h"
+#include "shared/Palette.h"
 
 using namespace zembrolle;
 using namespace zembrolle::testing;

@@ -11,8 +11,8 @@
 #include "art/ItemText.h"
 #include "round/Surface.h"
 #include "art/CityPicture.h"
-#include "state/Trace.h"
-#include "state/widgets/Twips.h"
+#include "shared/Trace.h"
+#include "shared/widgets/Twips.h"
 
 namespace zembrolle {
 

@@ -14,12 +14,12 @@
 #include "art/CityPicture.h"
 #include "round/widgets/GameSurface.h"
 #include "round/widgets/PanelBar.h"
-#include "state/SurfaceLayout.h"
-#include "state/Trace.h"
-#include "state/widgets/BevelledArea.h"
-#include "state/widgets/InfoLineLabel.h"
-#include "state/widgets/Twips.h"
-#include "state/widgets/WaitForMessage.h"
+#include "shared/SurfaceLayout.h"
+#include "shared/Trace.h"
+#include "shared/widgets/BevelledArea.h"
+#include "shared/widgets/InfoLineLabel.h"
+#include "shared/widgets/Twips.h"
+#include "shared/widgets/WaitForMessage.h"
 
 namespace zembrolle {
 

@@ -17,7 +17,7 @@
 #include "round/RoundOutlet.h"
 #include "round/widgets/LocalClock.h"
 #include "round/widgets/WindowTime.h"
-#include "state/widgets/WindowScaling.h"
+#include "shared/widgets/WindowScaling.h"
 
 namespace zembrolle {
 

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "state/widgets/Twips.h"
+#include "shared/widgets/Twips.h"
 
 namespace zembrolle {
 
