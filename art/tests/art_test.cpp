@@ -18,7 +18,7 @@
 #include "art/ArtRenderer.h"
 #include "art/tools/ItemContrast.h"
 #include "art/tools/Readability.h"
-#include "state/Palette.h"
+#include "shared/Palette.h"
 
 namespace {
 

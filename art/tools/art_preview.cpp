@@ -19,7 +19,7 @@
 #include "art/ArtRenderer.h"
 #include "art/ItemText.h"
 #include "art/tools/Readability.h"
-#include "state/Palette.h"
+#include "shared/Palette.h"
 
 namespace {
 

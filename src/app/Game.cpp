@@ -11,7 +11,7 @@
 #include "mainwindow/widgets/CitySurface.h"
 #include "results/Chiusura.h"
 #include "results/FileResultsLog.h"
-#include "state/Trace.h"
+#include "shared/Trace.h"
 
 namespace zembrolle {
 
@@ -40,16 +40,16 @@ GameWindow& Game::gameWindow() {
     // The game window's load-time pass has always found the level dialog
     // loaded: start-up leaves it so, with level 1 set.
     levels_.load();
-    GameWindow::Hooks hooks{[this] { endOfRound(); }};
-    game_ = std::make_unique<GameWindow>(state_, players_, std::move(hooks));
+    game_ = std::make_unique<GameWindow>(state_, players_);
     game_->setWindowIcon(main_->windowIcon());
+    connect(game_.get(), &GameWindow::roundClosing, this, &Game::endOfRound);
     connect(game_.get(), &GameWindow::roundOver, flow_.get(), &GameFlow::roundOver);
     game_->loadPass();
   }
   return *game_;
 }
 
-void Game::endOfRound() { CHIUSURA(1, state_, players_, *main_, log_, systemWallClock); }
+void Game::endOfRound() { CHIUSURA(1, state_, *main_, log_, systemWallClock); }
 
 void Game::start() {
   // What the players do at start-up (reading the soundfont, opening the

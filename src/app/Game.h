@@ -19,7 +19,7 @@
 #include "mainwindow/widgets/MainWindow.h"
 #include "results/ResultsWriter.h"
 #include "round/widgets/GameWindow.h"
-#include "state/GameState.h"
+#include "shared/GameState.h"
 
 namespace zembrolle {
 

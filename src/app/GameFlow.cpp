@@ -18,10 +18,10 @@
 #include "results/DataFolder.h"
 #include "round/widgets/GameWindow.h"
 #include "round/widgets/PanelBar.h"
-#include "state/Trace.h"
-#include "state/widgets/NamePrompt.h"
-#include "state/widgets/Twips.h"
-#include "state/widgets/WaitForMessage.h"
+#include "shared/Trace.h"
+#include "shared/widgets/NamePrompt.h"
+#include "shared/widgets/Twips.h"
+#include "shared/widgets/WaitForMessage.h"
 
 namespace zembrolle {
 
@@ -44,10 +44,10 @@ GameFlow::GameFlow(Parts parts, QObject* parent) : QObject(parent), parts_(std::
 
 void GameFlow::Form_Load() {
   if (parts_.initVolume && parts_.initVolume())
-    parts_.main.showKnobPosition(kStartingKnobPosition);  // the level just set
+    parts_.main.showKnobPosition(StartingKnobPosition);  // the level just set
   else
     waitForMessage(nullptr, QMessageBox::NoIcon, QCoreApplication::applicationName(),
-                   QStringLiteral("Non trovo il mixer."));
+                   QString::fromUtf8(NoMixerMessage));
   ProvaVelocita();
   parts_.main.fillLevelList(levelMenuCaptions());
   parts_.state.Velocita = clampVelocita(parts_.state.Velocita);
@@ -61,7 +61,7 @@ void GameFlow::Form_Load() {
 }
 
 void GameFlow::ProvaVelocita() {
-  QElapsedTimer clock;  // monotonic: a calibration across midnight measures right
+  QElapsedTimer clock;
   clock.start();
   for (int pass = 0; pass < 2; ++pass) {
     CaricaNote();

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "state/GameState.h"
-#include "state/Players.h"
+#include "shared/GameState.h"
+#include "shared/Players.h"
 
 namespace zembrolle {
 

@@ -4,7 +4,7 @@
 #include <QApplication>
 
 #include "app/Game.h"
-#include "state/QtItalian.h"
+#include "shared/QtItalian.h"
 
 int main(int argc, char** argv) {
   // A round repaints a small rectangle at every frame, over the one it

@@ -30,9 +30,9 @@ QChar lowerAsciiLetter(QChar c) {
 
 std::optional<std::vector<QString>> Preparalettere(int Livello, int NumeroElementi,
                                                    UniformRandom& random) {
-  const bool minuscolo = Livello % 2 == 0;
   const std::optional<Level> level = findLevel(Livello);
   if (!level) return std::nullopt;
+  const bool minuscolo = !level->capitals;
   std::vector<QString> items;
   items.reserve(static_cast<std::size_t>(std::max(NumeroElementi, 0)));
   for (int i = 1; i <= NumeroElementi; ++i) {

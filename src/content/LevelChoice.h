@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "content/Levels.h"
-#include "state/GameState.h"
+#include "shared/GameState.h"
 
 namespace zembrolle {
 

@@ -13,7 +13,7 @@ using K = CharacterKind;
 
 constexpr QStringView none;
 
-constexpr std::array<Level, 18> catalogue{{
+constexpr std::array<Level, LevelCount> catalogue{{
     {1, u"Liv.1 - 1 LETTERA MAIUSCOLA", K::Letters, 1, true, {PoolLettere, none, none}},
     {2, u"Liv.2 - 1 Lettera minuscola", K::Letters, 1, false, {PoolLettere, none, none}},
     {3, u"Liv.3 - 2 LETTERE MAIUSCOLE", K::Letters, 2, true, {PoolConsonanti, PoolVocali, none}},

@@ -13,6 +13,8 @@
 
 namespace zembrolle {
 
+inline constexpr int LevelCount = 18;
+
 enum class CharacterKind { Letters = 0, LettersDigits = 1, LettersDigitsSpecials = 2 };
 
 struct Level {
@@ -20,7 +22,7 @@ struct Level {
   const char16_t* text;                    // DescrLivello, as shown and logged
   CharacterKind kind;
   int length;                              // characters per item, 1..3
-  bool capitals;                           // odd levels
+  bool capitals;                           // odd levels (levelNumber)
   std::array<QStringView, 3> pools;        // pool of each character position
 };
 
@@ -29,7 +31,7 @@ constexpr int levelNumber(CharacterKind kind, int length, bool capitals) {
   return 6 * static_cast<int>(kind) + 2 * (length - 1) + (capitals ? 1 : 2);
 }
 
-// The level with this number, or nothing outside 1..18.
+// The level with this number, or nothing outside 1..LevelCount.
 std::optional<Level> findLevel(int number);
 
 // The captions of the "Seleziona" menu and of the game-type list, in order.

@@ -5,8 +5,7 @@
 
 namespace zembrolle {
 
-// The speed calibration's result, kept between 3 and 6 seconds; a time
-// measured across midnight comes out negative and becomes 3.
+// The speed calibration's result, kept between 3 and 6 seconds.
 constexpr double clampVelocita(double seconds) {
   if (seconds < 3) seconds = 3;
   if (seconds > 6) seconds = 6;

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include "state/Text.h"
+#include "shared/Text.h"
 
 namespace zembrolle {
 

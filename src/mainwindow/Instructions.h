@@ -9,7 +9,7 @@
 #include <QString>
 
 #include "mainwindow/SurfaceLabels.h"
-#include "state/GameState.h"
+#include "shared/GameState.h"
 
 namespace zembrolle {
 

@@ -13,7 +13,7 @@
 
 #include <array>
 
-#include "state/Palette.h"
+#include "shared/Palette.h"
 
 namespace zembrolle {
 

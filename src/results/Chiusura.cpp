@@ -7,10 +7,8 @@
 
 namespace zembrolle {
 
-void CHIUSURA(int giusta, GameState& state, PlayerCommands& players, SummaryScreen& screen,
-              RoundStore& store, const WallClock& now) {
-  players.send(Player::MciDiscesa, PlayerCommand::Stop);
-  players.send(Player::MciEsplosione, PlayerCommand::Stop);
+void CHIUSURA(int giusta, GameState& state, SummaryScreen& screen, RoundStore& store,
+              const WallClock& now) {
   if (giusta == 0) return;
 
   state.Avanzamento = state.NumElemento;

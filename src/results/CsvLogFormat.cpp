@@ -3,22 +3,44 @@
 
 #include "results/CsvLogFormat.h"
 
+#include "results/CsvLogSyntax.h"
 #include "results/LogFields.h"
 #include "results/Windows1252.h"
 
 #include <QStringList>
 
 namespace zembrolle {
-namespace {
 
-constexpr QChar Separator = u';';
-constexpr QChar Quote = u'"';
+namespace csvlog {
 
-bool readAsFormula(const QString& text) {
-  if (text.isEmpty()) return false;
-  const QChar first = text.front();
+constexpr QChar FormulaGuard = u'\'';
+
+bool needsFormulaGuard(QStringView text) {
+  qsizetype at = 0;
+  while (at < text.size() && text[at] == FormulaGuard) ++at;
+  if (at == text.size()) return false;
+  const QChar first = text[at];
   return first == u'=' || first == u'+' || first == u'-' || first == u'@';
 }
+
+QString withFormulaGuard(const QString& text) {
+  return needsFormulaGuard(text) ? FormulaGuard + text : text;
+}
+
+QString withoutFormulaGuard(QString text) {
+  // Read through a const view: a non-const access would copy the text.
+  const QStringView view(text);
+  if (!view.isEmpty() && view.front() == FormulaGuard && needsFormulaGuard(view.sliced(1))) {
+    text.remove(0, 1);
+  }
+  return text;
+}
+
+}  // namespace csvlog
+
+namespace {
+
+using namespace csvlog;
 
 QByteArray asLogLine(const QStringList& fields) {
   return toWindows1252(fields.join(Separator)) + "\r\n";
@@ -27,8 +49,7 @@ QByteArray asLogLine(const QStringList& fields) {
 }  // namespace
 
 QString csvTextField(const QString& text) {
-  QString field = logSafeText(text);
-  if (readAsFormula(field)) field.prepend(u'\'');
+  QString field = withFormulaGuard(logSafeText(text));
   if (field.contains(Separator) || field.contains(Quote)) {
     field.replace(Quote, QStringLiteral("\"\""));
     field = Quote + field + Quote;
@@ -37,9 +58,9 @@ QString csvTextField(const QString& text) {
 }
 
 QByteArray csvLogHeader() {
-  return asLogLine({QStringLiteral("Nome alunno"), QStringLiteral("Esercizio"),
-                    QStringLiteral("Punti-B/m"), QStringLiteral("Errori"), QStringLiteral("Data"),
-                    QStringLiteral("Avanzamento")});
+  QStringList names;
+  for (const QStringView name : HeaderNames) names.append(name.toString());
+  return asLogLine(names);
 }
 
 QByteArray csvLogRecord(const RoundRecord& record, const QDateTime& when) {

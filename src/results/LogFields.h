@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 
 namespace zembrolle {
 
@@ -15,6 +16,9 @@ QString spaceSigned(int value);
 
 // "MM-DD-YYYY HH:MM:SS", whatever the regional settings.
 QString logTimestamp(const QDateTime& when);
+// That form read back: the wall-clock time it names, held as UTC so no time
+// zone moves it; invalid when the text is not that form.
+QDateTime parseLogTimestamp(QStringView text);
 
 // A pupil's name or an exercise as one log line can carry it: composed
 // accents, a space for each control character (line breaks and tabs

@@ -14,6 +14,8 @@ struct RoundRecord {
   int punti = 0;
   int errori = 0;
   int avanzamento = 0;
+
+  friend bool operator==(const RoundRecord&, const RoundRecord&) = default;
 };
 
 }  // namespace zembrolle

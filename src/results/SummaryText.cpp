@@ -3,7 +3,7 @@
 
 #include "results/SummaryText.h"
 
-#include "state/Text.h"
+#include "shared/Text.h"
 
 namespace zembrolle {
 

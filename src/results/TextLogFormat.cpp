@@ -5,7 +5,7 @@
 
 #include "results/LogFields.h"
 #include "results/Windows1252.h"
-#include "state/Text.h"
+#include "shared/Text.h"
 
 namespace zembrolle {
 namespace {

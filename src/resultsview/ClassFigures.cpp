@@ -20,7 +20,7 @@ bool RoundFilter::accepts(const LoggedRound& round) const {
     if (from.isValid() && day < from) return false;
     if (to.isValid() && day > to) return false;
   }
-  return nameContains.isEmpty() || round.nome.contains(nameContains, Qt::CaseInsensitive);
+  return nameContains.isEmpty() || round.nomeAlunno.contains(nameContains, Qt::CaseInsensitive);
 }
 
 RoundFilter periodFilter(Period period, QDate today) {

@@ -10,7 +10,7 @@
 #include <time.h>
 #endif
 
-#include "state/Trace.h"
+#include "shared/Trace.h"
 
 namespace zembrolle {
 namespace {

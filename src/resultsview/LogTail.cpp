@@ -5,7 +5,7 @@
 
 #include <QFile>
 
-#include "resultsview/LogLine.h"
+#include "results/CsvLogFormat.h"
 
 namespace zembrolle {
 namespace {
@@ -29,7 +29,7 @@ void LogTail::readLines(QByteArrayView bytes, Update& update) {
   while (start < bytes.size()) {
     qsizetype end = bytes.indexOf('\n', start);
     if (end < 0) end = bytes.size();
-    ReadLine line = readLogLine(bytes.sliced(start, end - start));
+    ReadLine line = readCsvLogLine(bytes.sliced(start, end - start));
     if (line.kind == LineKind::Round) {
       update.rounds.append(std::move(line.round));
     } else if (line.kind == LineKind::Unreadable) {

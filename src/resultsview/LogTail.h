@@ -10,7 +10,7 @@
 #include <QList>
 #include <QString>
 
-#include "resultsview/LoggedRound.h"
+#include "results/LoggedRound.h"
 
 namespace zembrolle {
 

@@ -28,25 +28,25 @@ QList<int> ResultsBook::add(QList<LoggedRound> rounds) {
   for (LoggedRound& round : rounds) {
     round.esercizio = shared(round.esercizio);
     int index = -1;
-    const auto spelt = bySpelling_.constFind(round.nome);
+    const auto spelt = bySpelling_.constFind(round.nomeAlunno);
     if (spelt != bySpelling_.cend()) {
       index = *spelt;
-      round.nome = spelt.key();  // one copy of each spelling
+      round.nomeAlunno = spelt.key();  // one copy of each spelling
     } else {
-      const QString key = pupilKey(round.nome);
+      const QString key = pupilKey(round.nomeAlunno);
       index = byKey_.value(key, -1);
       if (index < 0) {
         index = static_cast<int>(pupils_.size());
         byKey_.insert(key, index);
-        pupils_.push_back({key, round.nome.simplified(), round.quando, {}});
+        pupils_.push_back({key, round.nomeAlunno.simplified(), round.quando, {}});
       }
-      bySpelling_.insert(round.nome, index);
+      bySpelling_.insert(round.nomeAlunno, index);
     }
     Pupil& pupil = pupils_[static_cast<std::size_t>(index)];
     // Ties go to the round read later: it was written later.
     if (round.quando >= pupil.latest) {
       pupil.latest = round.quando;
-      if (pupil.name != round.nome) pupil.name = round.nome.simplified();
+      if (pupil.name != round.nomeAlunno) pupil.name = round.nomeAlunno.simplified();
     }
     pupil.rounds.push_back(static_cast<int>(rounds_.size()));
     rounds_.push_back(std::move(round));

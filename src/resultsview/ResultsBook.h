@@ -14,7 +14,7 @@
 
 #include <vector>
 
-#include "resultsview/LoggedRound.h"
+#include "results/LoggedRound.h"
 
 namespace zembrolle {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "round/FramePlan.h"
-#include "state/Trace.h"
+#include "shared/Trace.h"
 
 namespace zembrolle {
 

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "round/Surface.h"
-#include "state/Palette.h"
-#include "state/Text.h"
+#include "shared/Palette.h"
+#include "shared/Text.h"
 
 namespace zembrolle {
 
@@ -61,7 +61,7 @@ Round::DriverStart Round::prepareRound() {
   s_.EsercizioCorrente = s_.DescrLivello;
   happened(RoundEvent::Kind::HeaderReady, infoLine(s_.NomeAlunno, s_.DescrLivello));
   random_.seed(seedSource_());
-  v_.NumeroElementi = 40;
+  v_.NumeroElementi = ItemsPerRound;
   fontSize_ = surface::fontSizeFor(v_.NumeroElementi);
   v_.Passo = s_.Velocita / 10.0;
   if (v_.Passo == 0) v_.Passo = 0.5;
@@ -162,8 +162,10 @@ void Round::startItem(double now) {
   const int i = v_.Indice;
   v_.PosCarattere = 1;
   v_.InGioco = true;
+  // The item stands in column i of a line one column longer than the round
+  // has items, plus the item's own length.
   v_.Messaggio = QString(i - 1, u' ') + v_.Elementi[static_cast<std::size_t>(i)] +
-                 QString(41 - i, u' ');
+                 QString(v_.NumeroElementi + 1 - i, u' ');
   v_.Cadendo = -1;
   if (v_.Abbandono) {
     finishItemLoop();
@@ -207,7 +209,7 @@ void Round::drawFrame(double now) {
     }
     const QString text = v_.Messaggio.mid(i - 1, v_.LunElemento);
     if (!onlySpaces(text))
-      drawing_.push_back({text, x, y, v_.Colori[static_cast<std::size_t>(std::min(i, 100))]});
+      drawing_.push_back({text, x, y, v_.Colori[static_cast<std::size_t>(std::min(i, RoundVariables::MaxColori))]});
   }
   v_.PuntiColpo = static_cast<int>(std::floor(2.0 * v_.Passo * (surface::ScaleHeight - fallen)));
 }
@@ -261,7 +263,7 @@ void Round::keyPressed(QChar typed, double now) {
 
 void Round::keyPressed(QChar typed) {
   if (!visible_ || !surfaceEnabled_ || phase_ == Phase::Idle) return;
-  if (typed.unicode() == 27) {
+  if (typed.unicode() == Escape) {
     v_.InGioco = false;
     v_.Cadendo = 0;
     v_.Abbandono = true;

@@ -25,7 +25,7 @@
 #include "content/ItemGeneration.h"
 #include "content/UniformRandom.h"
 #include "round/RoundEvent.h"
-#include "state/GameState.h"
+#include "shared/GameState.h"
 
 namespace zembrolle {
 
@@ -65,6 +65,9 @@ using ItemSource =
 
 class Round {
  public:
+  static constexpr int ItemsPerRound = 40;
+  // The character Escape types: it abandons the round.
+  static constexpr char16_t Escape = 27;
   static constexpr double OpeningPause = 0.5;
   static constexpr double PreparationPause = 0.3;
   static constexpr double ExplosionStep = 0.043;
@@ -85,7 +88,7 @@ class Round {
   // Runs everything due up to `now`; draws one frame while an item falls.
   void advance(double now);
 
-  // A character typed on the surface (27 is Escape).
+  // A character typed on the surface.
   void keyPressed(QChar typed);
   // The same, typed at `now`: what is due by then (the frame the item is
   // in at that moment) comes first, so the points an item earns depend on

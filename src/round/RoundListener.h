@@ -17,7 +17,8 @@ class RoundListener {
   virtual void hideWindow() = 0;
   // No level to build items from: tell the pupil "Seleziona il gioco".
   virtual void showNoLevelMessage() = 0;
-  // The end-of-round routine (summary and results logs).
+  // The round is over, its effects silent: its summary and its record are
+  // due.
   virtual void endOfRound() = 0;
   // The activation has run to its end; the window that launched the round
   // may take over again.

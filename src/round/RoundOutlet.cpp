@@ -39,6 +39,9 @@ void RoundOutlet::deliver(const std::vector<RoundEvent>& events) {
         players_.send(Player::MciEsplosione, PlayerCommand::Stop);
         break;
       case Kind::Closing:
+        // The effects fall silent before the summary shows.
+        players_.send(Player::MciDiscesa, PlayerCommand::Stop);
+        players_.send(Player::MciEsplosione, PlayerCommand::Stop);
         window_.endOfRound();
         break;
       case Kind::Hidden:

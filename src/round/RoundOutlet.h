@@ -9,7 +9,7 @@
 
 #include "round/RoundEvent.h"
 #include "round/RoundListener.h"
-#include "state/Players.h"
+#include "shared/Players.h"
 
 namespace zembrolle {
 

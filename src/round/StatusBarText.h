@@ -7,7 +7,7 @@
 #include <QString>
 #include <QTime>
 
-#include "state/GameState.h"
+#include "shared/GameState.h"
 
 namespace zembrolle {
 

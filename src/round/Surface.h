@@ -3,18 +3,20 @@
 
 #pragma once
 // Geometry of the game surface in character units: one horizontal unit is
-// 120 twips, one vertical unit 240 twips, on a 11460 x 6960-twip surface.
+// 120 twips, one vertical unit 240 twips, on the surface as designed.
 
 #include <QString>
 
 #include <cmath>
 
+#include "shared/SurfaceLayout.h"
+
 namespace zembrolle::surface {
 
-inline constexpr double ScaleWidth = 11460.0 / 120.0;  // 95.5
-inline constexpr double ScaleHeight = 6960.0 / 240.0;  // 29
 inline constexpr double TwipsPerUnitX = 120.0;
 inline constexpr double TwipsPerUnitY = 240.0;
+inline constexpr double ScaleWidth = layout::SurfaceWidth / TwipsPerUnitX;   // 95.5
+inline constexpr double ScaleHeight = layout::SurfaceHeight / TwipsPerUnitY;  // 29
 
 // Font size (points) for a round of `items` items; a Courier character is
 // fontSize / 10 horizontal units wide.

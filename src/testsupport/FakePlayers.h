@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "state/Players.h"
+#include "shared/Players.h"
 
 namespace zembrolle::test {
 

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "round/widgets/GameWindow.h"
-#include "state/GameState.h"
+#include "shared/GameState.h"
 #include "testsupport/FakePlayers.h"
 #include "testsupport/VirtualWindowTime.h"
 
@@ -23,6 +23,7 @@ struct GameWindowRig {
     state.Livello = 1;
     state.NomeAlunno = QStringLiteral("Gialli Eva");
     state.DescrLivello = QStringLiteral("Liv.1 - 1 LETTERA MAIUSCOLA");
+    QObject::connect(&window, &GameWindow::roundClosing, [this] { ++endOfRounds; });
   }
   void load() {
     window.loadPass();
@@ -32,8 +33,8 @@ struct GameWindowRig {
   GameState state;
   SilentPlayers players;
   std::shared_ptr<VirtualWindowTime> time = std::make_shared<VirtualWindowTime>();
-  int endOfRounds = 0;  // calls of the end-of-round hook
-  GameWindow window{state, players, GameWindow::Hooks{[this] { ++endOfRounds; }}, time};
+  GameWindow window{state, players, time};
+  int endOfRounds = 0;  // times the window said the round was closing
 };
 
 }  // namespace zembrolle::test

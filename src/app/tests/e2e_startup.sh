@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zembrolle developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Start-up shows the instructions, creates the data-folder file once, and
-# records nothing.
+# Start-up finds the items' font, shows the instructions, creates the
+# data-folder file once, and records nothing.
 source "$(dirname "$0")/e2e_lib.sh"
+
+# The items fall in "Courier New" bold: the set-up installs a font drawn to
+# its metrics (fonts-liberation2), which the system gives for that name.
+family=$(fc-match -f '%{family[0]}' 'Courier New:bold')
+[[ "$family" == "Liberation Mono" ]] || fail "Courier New is drawn as $family: install fonts-liberation2"
 
 zb_launch
 zb_wait_trace "screen instructions"

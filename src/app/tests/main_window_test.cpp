@@ -35,8 +35,8 @@
 #include "round/widgets/GameWindow.h"
 #include "testsupport/FakePlayers.h"
 #include "round/widgets/PanelBar.h"
-#include "state/QtItalian.h"
-#include "state/widgets/InfoLineLabel.h"
+#include "shared/QtItalian.h"
+#include "shared/widgets/InfoLineLabel.h"
 
 using namespace zembrolle;
 
@@ -57,7 +57,7 @@ class MainWindowTest : public ::testing::Test {
   GameWindow& game() {
     if (!game_) {
       levels_.load();
-      game_ = std::make_unique<GameWindow>(state_, players_, GameWindow::Hooks{});
+      game_ = std::make_unique<GameWindow>(state_, players_);
       game_->loadPass();
     }
     return *game_;
@@ -240,7 +240,7 @@ TEST_F(MainWindowTest, KnobShowsTheLevelSetAtStartUpWithoutSendingItAgain) {
     bool mixer;
     int shown;
   };
-  for (const Case c : {Case{true, kStartingKnobPosition}, Case{false, 0}}) {
+  for (const Case c : {Case{true, StartingKnobPosition}, Case{false, 0}}) {
     SCOPED_TRACE(c.mixer);
     mixerFound_ = c.mixer;
     flow_.reset();

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "audio/player/MediaPlayer.h"
-#include "state/Players.h"
+#include "shared/Players.h"
 
 namespace zembrolle {
 

@@ -14,7 +14,7 @@
 #include <cstdint>
 
 #include "audio/player/Mixer.h"
-#include "state/Players.h"
+#include "shared/Players.h"
 
 namespace zembrolle {
 

@@ -12,11 +12,11 @@ namespace zembrolle {
 
 class AbsentMixer final : public MixerBackend {
  public:
-  static constexpr std::int32_t kNoDevice = -1;
+  static constexpr std::int32_t NoDevice = -1;
 
-  std::int32_t open() override { return kNoDevice; }
+  std::int32_t open() override { return NoDevice; }
   bool findControl(VolumeControl&) override { return false; }
-  std::int32_t setValue(const VolumeControl&, std::int32_t) override { return kNoDevice; }
+  std::int32_t setValue(const VolumeControl&, std::int32_t) override { return NoDevice; }
 };
 
 }  // namespace zembrolle

@@ -17,8 +17,8 @@ namespace zembrolle {
 
 namespace {
 
-constexpr const char* kDevice = "default";
-constexpr const char* kMasterName = "Master";
+constexpr const char* Device = "default";
+constexpr const char* MasterName = "Master";
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -64,7 +64,7 @@ class AlsaMixer final : public MixerBackend {
     snd_mixer_t* mixer = nullptr;
     int result = snd_mixer_open(&mixer, 0);
     if (result < 0) return result;
-    if ((result = snd_mixer_attach(mixer, kDevice)) < 0 ||
+    if ((result = snd_mixer_attach(mixer, Device)) < 0 ||
         (result = snd_mixer_selem_register(mixer, nullptr, nullptr)) < 0 ||
         (result = snd_mixer_load(mixer)) < 0) {
       snd_mixer_close(mixer);
@@ -79,7 +79,7 @@ class AlsaMixer final : public MixerBackend {
   bool findControl(VolumeControl& control) override {
     if (mixer_ == nullptr) return false;
     QuietAlsaErrors quiet;
-    snd_mixer_elem_t* chosen = find({kMasterName, 0});
+    snd_mixer_elem_t* chosen = find({MasterName, 0});
     std::int32_t span = 0;
     if (chosen == nullptr || !usableSpan(chosen, span)) {
       chosen = nullptr;

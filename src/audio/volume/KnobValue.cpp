@@ -28,7 +28,7 @@ std::optional<std::int32_t> valueForKnobPosition(std::int16_t nPosition, std::in
   }
   // A 32-bit product divided by 150 is exact enough in a double for a tie to
   // show as exactly .5, so the rounding below sees the true halves.
-  const double quotient = static_cast<double>(product) / kKnobFullScale;
+  const double quotient = static_cast<double>(product) / KnobFullScale;
   return static_cast<std::int32_t>(roundHalfToEven(quotient));
 }
 

@@ -11,7 +11,7 @@ namespace zembrolle {
 
 // Position 150 would be the control's maximum, so the knob's usual top
 // position 100 gives two thirds of it.
-inline constexpr int kKnobFullScale = 150;
+inline constexpr int KnobFullScale = 150;
 
 // nPosition × maximum / 150, rounded to the nearest integer with ties going
 // to the even neighbour. The product is a 32-bit signed one: when it does not

@@ -23,7 +23,7 @@ bool Volume::InizializzaVolume() {
   }
   mixerAperto_ = mixer_.get();
   hasVolumeControl_ = TrovaControlloVolume(controlloVolume_);
-  Knob2_PositionChanged(kStartingKnobPosition);
+  Knob2_PositionChanged(StartingKnobPosition);
   return true;
 }
 

@@ -15,11 +15,11 @@ namespace zembrolle {
 
 // Shown by the main window, with an OK button only, when start-up finds no
 // mixer.
-inline constexpr const char* kNoMixerMessage = "Non trovo il mixer.";
+inline constexpr const char* NoMixerMessage = "Non trovo il mixer.";
 
 // Applied at start-up as if the knob stood there; the knob itself keeps
 // showing its own position.
-inline constexpr std::int16_t kStartingKnobPosition = 10;
+inline constexpr std::int16_t StartingKnobPosition = 10;
 
 class Volume {
  public:
@@ -29,20 +29,9 @@ class Volume {
 
   // Start-up: opens the mixer, looks up the speakers' volume control and
   // applies the starting level. Returns false when no mixer could be opened:
-  // the caller then shows kNoMixerMessage, and start-up goes on. A mixer
+  // the caller then shows NoMixerMessage, and start-up goes on. A mixer
   // without a volume control is no failure here; the knob just does nothing.
   bool InizializzaVolume();
-
-  // Looks up the speakers' volume control on the mixer opened at start-up.
-  // Copies it into `record` and returns true when found; leaves `record`
-  // untouched otherwise, and when no mixer is open.
-  bool TrovaControlloVolume(VolumeControl& record);
-
-  // Sets `control` of the mixer opened at start-up to `value`, keeping the
-  // mixer's answer in EsitoMixer. Returns true when the mixer accepted it.
-  // With no open mixer, or a value outside 0..lMaximum, nothing reaches a
-  // mixer and the answer is false.
-  bool ImpostaVolume(const VolumeControl& control, std::int32_t value);
 
   // The knob moved to `nPosition`: the control gets nPosition/150 of its
   // maximum, every time, also for a position it had already. Does nothing
@@ -60,6 +49,17 @@ class Volume {
   std::int32_t EsitoMixer() const { return esitoMixer_; }
 
  private:
+  // Looks up the speakers' volume control on the mixer opened at start-up.
+  // Copies it into `record` and returns true when found; leaves `record`
+  // untouched otherwise, and when no mixer is open.
+  bool TrovaControlloVolume(VolumeControl& record);
+
+  // Sets `control` of the mixer opened at start-up to `value`, keeping the
+  // mixer's answer in EsitoMixer. Returns true when the mixer accepted it.
+  // With no open mixer, or a value outside 0..lMaximum, nothing reaches a
+  // mixer and the answer is false.
+  bool ImpostaVolume(const VolumeControl& control, std::int32_t value);
+
   std::unique_ptr<MixerBackend> mixer_;
   MixerBackend* mixerAperto_ = nullptr;
   VolumeControl controlloVolume_{};

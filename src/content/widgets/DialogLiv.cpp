@@ -13,8 +13,8 @@
 #include <QTextEdit>
 
 #include "content/LevelChoice.h"
-#include "state/Text.h"
-#include "state/widgets/Twips.h"
+#include "shared/Text.h"
+#include "shared/widgets/Twips.h"
 
 namespace zembrolle {
 

@@ -8,7 +8,7 @@
 
 #include <QDialog>
 
-#include "state/GameState.h"
+#include "shared/GameState.h"
 
 class QAbstractButton;
 class QRadioButton;

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "mainwindow/Instructions.h"
-#include "state/Palette.h"
+#include "shared/Palette.h"
 
 using namespace zembrolle;
 

@@ -7,14 +7,14 @@
 
 #include "art/ArtRenderer.h"
 #include "art/CityPicture.h"
-#include "state/Trace.h"
-#include "state/widgets/Twips.h"
+#include "shared/SurfaceLayout.h"
+#include "shared/Trace.h"
+#include "shared/widgets/Twips.h"
 
 namespace zembrolle {
 
 namespace {
 const QRectF emblemPlace(0, 0, 1680, 1440);  // twips, inside the surface
-constexpr double DesignWidth = 11460;         // twips: the surface's width as designed
 
 // A place in twips on the surface as designed, in pixels at `scale`.
 QRectF shown(const QRectF& twipsPlace, double scale) {
@@ -23,7 +23,7 @@ QRectF shown(const QRectF& twipsPlace, double scale) {
 }
 }  // namespace
 
-double CitySurface::scale() const { return width() * twips::PerPixel / DesignWidth; }
+double CitySurface::scale() const { return width() * twips::PerPixel / layout::SurfaceWidth; }
 
 CitySurface::CitySurface(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("OUT"));

@@ -19,29 +19,22 @@
 #include "art/ArtRenderer.h"
 #include "art/CityPicture.h"
 #include "mainwindow/widgets/CitySurface.h"
-#include "state/Trace.h"
-#include "state/widgets/BevelledArea.h"
-#include "state/widgets/InfoLineLabel.h"
-#include "state/Letterbox.h"
-#include "state/widgets/Twips.h"
+#include "shared/Trace.h"
+#include "shared/widgets/BevelledArea.h"
+#include "shared/widgets/InfoLineLabel.h"
+#include "shared/Letterbox.h"
+#include "shared/SurfaceLayout.h"
+#include "shared/widgets/Twips.h"
 
 namespace zembrolle {
 
 namespace {
 
-constexpr double Margin = 100;  // twips round the surface
-constexpr double SurfaceWidth = 11460, SurfaceHeight = 6960;
+using namespace layout;
 constexpr double PanelHeight = MainWindow::PanelHeightTwips;
-// The inside of the window: the surface with its margins, the bottom panel
-// right under it (where the panel's own numbers would lay it over the city).
-constexpr double InsideWidth = SurfaceWidth + 2 * Margin;
-constexpr double InsideHeight = Margin + SurfaceHeight + PanelHeight;
-const QSize insideDesign(twips::px(InsideWidth), twips::px(InsideHeight));
-
-// A place in twips as designed, in pixels at the design size.
-QRectF designPlace(double left, double top, double width, double height) {
-  return {left / twips::PerPixel, top / twips::PerPixel, width / twips::PerPixel, height / twips::PerPixel};
-}
+// The bottom panel lies right under the surface (where the panel's own
+// numbers would lay it over the city).
+const QSize insideDesign(twips::px(InsideWidth), twips::px(insideHeight(PanelHeight)));
 
 QPixmap picture(art::Piece piece, QSize size, qreal dpr) {
   QPixmap pixmap = QPixmap::fromImage(art::render(piece, size * dpr));
@@ -79,7 +72,7 @@ MainWindow::MainWindow(const QStringList& levelCaptions, QWidget* parent) : QMai
   inside->setDesignSize(insideDesign);
   inside->setBandColour(cityBackground());
   OUT_ = new CitySurface(inside);
-  inside->place(OUT_, designPlace(Margin, Margin, SurfaceWidth, SurfaceHeight));
+  inside->place(OUT_, twips::place(SurfacePlace));
   inside->setFramed(OUT_);
   buildMenus(levelCaptions);
   buildBottomPanel();
@@ -127,23 +120,23 @@ void MainWindow::buildBottomPanel() {
   Frame1_->setObjectName(QStringLiteral("Frame1"));
   // Designed wider than the window; only what lies inside it counts.
   static_cast<BevelledArea*>(centralWidget())
-      ->place(Frame1_, designPlace(60, Margin + SurfaceHeight, InsideWidth - 60, PanelHeight));
+      ->place(Frame1_, twips::place(60, SurfaceMargin + SurfaceHeight, InsideWidth - 60, PanelHeight));
 
   cmdLetItRain_ = pictureButton(Frame1_, "cmdLetItRain");
-  panelPlaces_.emplace_back(cmdLetItRain_, designPlace(60, 60, 1155, 375));
+  panelPlaces_.emplace_back(cmdLetItRain_, twips::place(60, 60, 1155, 375));
   connect(cmdLetItRain_, &QToolButton::clicked, this, &MainWindow::startClicked);
   Command3_ = pictureButton(Frame1_, "Command3");
-  panelPlaces_.emplace_back(Command3_, designPlace(5400, 0, 1035, PanelHeight));
+  panelPlaces_.emplace_back(Command3_, twips::place(5400, 0, 1035, PanelHeight));
   connect(Command3_, &QToolButton::clicked, this, &MainWindow::quitRequested);
 
   Label1_ = new QLabel(Frame1_);
   Label1_->setObjectName(QStringLiteral("Label1"));
   Label1_->setTextFormat(Qt::PlainText);
-  panelPlaces_.emplace_back(Label1_, designPlace(6840, 0, 975, 375));
+  panelPlaces_.emplace_back(Label1_, twips::place(6840, 0, 975, 375));
 
   Knob2_ = new QDial(Frame1_);
   Knob2_->setObjectName(QStringLiteral("Knob2"));
-  panelPlaces_.emplace_back(Knob2_, designPlace(9720, -60, 795, 555));
+  panelPlaces_.emplace_back(Knob2_, twips::place(9720, -60, 795, 555));
   Knob2_->setRange(0, 100);
   Knob2_->setSingleStep(5);
   Knob2_->setPageStep(5);
@@ -158,7 +151,7 @@ void MainWindow::buildBottomPanel() {
   for (int i = 0; i < 2; ++i) {
     auto* image = new QLabel(Frame1_);
     image->setObjectName(QStringLiteral("Suonoimg%1").arg(i));
-    panelPlaces_.emplace_back(image, designPlace(10600, 30, 500, 500));
+    panelPlaces_.emplace_back(image, twips::place(10600, 30, 500, 500));
     image->setVisible(i == 0);
     Suonoimg_[static_cast<std::size_t>(i)] = image;
   }
@@ -166,12 +159,12 @@ void MainWindow::buildBottomPanel() {
 
   AlunnoTxt_ = new QLineEdit(Frame1_);
   AlunnoTxt_->setObjectName(QStringLiteral("AlunnoTxt"));
-  panelPlaces_.emplace_back(AlunnoTxt_, designPlace(6240, 60, 3195, 345));
+  panelPlaces_.emplace_back(AlunnoTxt_, twips::place(6240, 60, 3195, 345));
   AlunnoTxt_->setToolTip(QStringLiteral("Inserire il nome dell'alunno"));
   AlunnoTxt_->hide();
   LivelliCmb_ = new QComboBox(Frame1_);
   LivelliCmb_->setObjectName(QStringLiteral("LivelliCmb"));
-  panelPlaces_.emplace_back(LivelliCmb_, designPlace(1560, 60, 3015, 360));
+  panelPlaces_.emplace_back(LivelliCmb_, twips::place(1560, 60, 3015, 360));
   LivelliCmb_->setToolTip(QStringLiteral("Seleziona il gioco"));
   LivelliCmb_->hide();
 }

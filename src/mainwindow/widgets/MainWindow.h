@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "results/SummaryScreen.h"
-#include "state/widgets/WindowScaling.h"
+#include "shared/widgets/WindowScaling.h"
 
 class QAction;
 class QComboBox;

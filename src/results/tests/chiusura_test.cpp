@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zembrolle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The end of a round silences the effects, shows the summary at once and
-// hands the round to the logs; what became of the record follows as one
-// line when the writes end; a zero argument only silences.
+// The end of a round shows the summary at once and hands the round to the
+// logs; what became of the record follows as one line when the writes end;
+// a zero argument does neither.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -28,11 +28,6 @@ using namespace zembrolle;
 using namespace zembrolle::testing;
 
 namespace {
-
-struct RecordingPlayers : PlayerCommands {
-  std::vector<std::pair<Player, PlayerCommand>> sent;
-  void send(Player player, PlayerCommand command) override { sent.emplace_back(player, command); }
-};
 
 struct RecordingScreen : SummaryScreen {
   std::vector<std::pair<QString, QString>> calls;  // label, text, in call order
@@ -76,34 +71,35 @@ GameState roundJustPlayed() {
   return state;
 }
 
-const std::vector<std::pair<Player, PlayerCommand>> BothEffectsStopped = {
-    {Player::MciDiscesa, PlayerCommand::Stop}, {Player::MciEsplosione, PlayerCommand::Stop}};
+// One end of round: the round just played, the main window's labels, and
+// logs that hold the round until the test ends their writes.
+struct Closing {
+  GameState state = roundJustPlayed();
+  RecordingScreen screen;
+  ScriptedLog log;
+  void run(int giusta = 1) { CHIUSURA(giusta, state, screen, log, fixedClock); }
+};
 
 }  // namespace
 
-TEST(Chiusura, ZeroOnlyStopsTheEffects) {
-  GameState state = roundJustPlayed();
-  RecordingPlayers players;
-  RecordingScreen screen;
-  ScriptedLog log;
-  CHIUSURA(0, state, players, screen, log, fixedClock);
-  EXPECT_EQ(players.sent, BothEffectsStopped);
-  EXPECT_TRUE(log.appended.empty());
-  EXPECT_TRUE(screen.calls.empty());
-  EXPECT_EQ(state.Avanzamento, 0);
-  EXPECT_TRUE(state.EsercizioLog.isEmpty());
+TEST(Chiusura, ZeroLeavesTheRoundUnrecorded) {
+  Closing closing;
+  closing.run(0);
+  EXPECT_TRUE(closing.log.appended.empty());
+  EXPECT_TRUE(closing.screen.calls.empty());
+  EXPECT_EQ(closing.state.Avanzamento, 0);
+  EXPECT_TRUE(closing.state.EsercizioLog.isEmpty());
 }
 
 TEST(Chiusura, AnyOtherValueStoresTheRoundAndShowsTheSummary) {
   for (const int giusta : {1, -1, 2}) {
     SCOPED_TRACE(giusta);
-    GameState state = roundJustPlayed();
-    RecordingPlayers players;
-    RecordingScreen screen;
-    ScriptedLog log;
-    CHIUSURA(giusta, state, players, screen, log, fixedClock);
+    Closing closing;
+    closing.run(giusta);
+    const GameState& state = closing.state;
+    RecordingScreen& screen = closing.screen;
+    ScriptedLog& log = closing.log;
 
-    EXPECT_EQ(players.sent, BothEffectsStopped);
     EXPECT_EQ(state.Avanzamento, 27);
     EXPECT_EQ(state.EsercizioLog, state.EsercizioCorrente);
     ASSERT_EQ(log.appended.size(), 1u);
@@ -135,11 +131,10 @@ TEST(Chiusura, WhatBecameOfTheRecordFollowsTheSummaryAsOneLine) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
-    GameState state = roundJustPlayed();
-    RecordingPlayers players;
-    RecordingScreen screen;
-    ScriptedLog log;
-    CHIUSURA(1, state, players, screen, log, fixedClock);
+    Closing closing;
+    closing.run();
+    RecordingScreen& screen = closing.screen;
+    ScriptedLog& log = closing.log;
     ASSERT_EQ(screen.calls.size(), 4u);
     log.finish(row.outcome);
 
@@ -157,16 +152,13 @@ TEST(Chiusura, WhatBecameOfTheRecordFollowsTheSummaryAsOneLine) {
 }
 
 TEST(Chiusura, ALateNoticeLeavesAnotherScreenAlone) {
-  GameState state = roundJustPlayed();
-  RecordingPlayers players;
-  RecordingScreen screen;
-  ScriptedLog log;
-  CHIUSURA(1, state, players, screen, log, fixedClock);
-  screen.setLabel3(0, "instructions");
-  screen.setLabel3(1, "instructions");
-  log.finish({});
-  EXPECT_EQ(screen.label3(0), "instructions");
-  EXPECT_EQ(screen.label3(1), "instructions");
+  Closing closing;
+  closing.run();
+  closing.screen.setLabel3(0, "instructions");
+  closing.screen.setLabel3(1, "instructions");
+  closing.log.finish({});
+  EXPECT_EQ(closing.screen.label3(0), "instructions");
+  EXPECT_EQ(closing.screen.label3(1), "instructions");
 }
 
 TEST(Chiusura, UnwritableDataFolderStillShowsTheSummaryAndKeepsTheRecordLocally) {
@@ -174,13 +166,13 @@ TEST(Chiusura, UnwritableDataFolderStillShowsTheSummaryAndKeepsTheRecordLocally)
   ASSERT_TRUE(writeBytes(work.filePath("blocker"), "a file, not a folder"));
   ASSERT_TRUE(pointDataFolderAt(work.path(), work.filePath("blocker/Quadernix/")));
   const QString fallback = work.filePath("fallback");
-  GameState state = roundJustPlayed();
-  RecordingPlayers players;
-  RecordingScreen screen;
+  Closing closing;  // its own log left aside for the real files
+  GameState& state = closing.state;
+  RecordingScreen& screen = closing.screen;
   {
     ResultsWriter writer(std::make_unique<FileResultsLog>(
         FileResultsLog::Places{work.path(), fallback, std::chrono::milliseconds(100)}));
-    CHIUSURA(1, state, players, screen, writer, fixedClock);
+    CHIUSURA(1, state, screen, writer, fixedClock);
     writer.waitUntilWritten();
     QCoreApplication::sendPostedEvents(&writer);
   }

@@ -12,7 +12,7 @@
 
 #include "resultsview/SummaryCommand.h"
 #include "resultsview/widgets/ResultsWindow.h"
-#include "state/QtItalian.h"
+#include "shared/QtItalian.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "resultsview/ClassFigures.h"
-#include "resultsview/LogLine.h"
+#include "results/CsvLogFormat.h"
 #include "results/tests/QtPrinters.h"
 
 using namespace zembrolle;
@@ -17,7 +17,7 @@ namespace {
 QList<LoggedRound> roundsOf(std::initializer_list<const char*> lines) {
   QList<LoggedRound> rounds;
   for (const char* line : lines) {
-    ReadLine read = readLogLine(line);
+    ReadLine read = readCsvLogLine(line);
     EXPECT_EQ(read.kind, LineKind::Round) << line;
     rounds.append(read.round);
   }

@@ -30,11 +30,12 @@
 #include <vector>
 
 #include "art/ArtRenderer.h"
+#include "content/Levels.h"
 #include "resultsview/LogInputs.h"
 #include "resultsview/widgets/ClassTableModel.h"
 #include "resultsview/widgets/PupilPanel.h"
 #include "resultsview/widgets/ReportDocument.h"
-#include "state/Trace.h"
+#include "shared/Trace.h"
 
 namespace zembrolle {
 namespace {
@@ -86,7 +87,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
   period_->addItem(QStringLiteral("Tutte le partite"), int(Period::All));
   period_->setCurrentIndex(2);
   level_->addItem(QStringLiteral("Tutti i livelli"), 0);
-  for (int level = 1; level <= 18; ++level) level_->addItem(QStringLiteral("Liv.%1").arg(level), level);
+  for (int level = 1; level <= LevelCount; ++level) level_->addItem(QStringLiteral("Liv.%1").arg(level), level);
 
   auto* filters = new QHBoxLayout;
   filters->addWidget(new QLabel(QStringLiteral("Cerca:")));

@@ -15,7 +15,7 @@
 #include "round/Surface.h"
 #include "round/widgets/GameSurface.h"
 #include "round/widgets/PanelBar.h"
-#include "state/widgets/Twips.h"
+#include "shared/widgets/Twips.h"
 #include "testsupport/GameWindowRig.h"
 
 using namespace zembrolle;
@@ -27,12 +27,13 @@ class GameWindowTest : public ::testing::Test, protected test::GameWindowRig {};
 }  // namespace
 
 TEST_F(GameWindowTest, ItemsAreDrawnInAMetricCompatibleCourier) {
+  // Which font stands in for Courier New is the set-up's (the start-up
+  // scenario checks it); here, that it keeps Courier's advance.
   window.loadPass();
   QFont font(QStringLiteral("Courier New"));
   font.setStyleHint(QFont::Monospace);
   const QFontInfo info(font);
   EXPECT_TRUE(info.fixedPitch());
-  EXPECT_EQ(info.family(), "Liberation Mono") << "install fonts-liberation2";
   // A character is fontSize / 10 horizontal units wide on the surface.
   font.setBold(true);
   font.setPixelSize(static_cast<int>(std::lround(twips::pointsToPixels(window.round().fontSize()))));

@@ -12,19 +12,23 @@
 using namespace zembrolle;
 
 TEST(PanelFitting, PanelsFillTheBarAndKeepTheInnerProportions) {
-  const struct { PanelWidths widths; double window, bar; } rows[] = {
-      {{1500, 1300, 1500, 1500, 1700, 1300}, 11900, 11660},
-      {{1000, 1000, 1000, 1000, 1000, 1000}, 6000, 5000},
-      {{2000, 500, 700, 900, 1100, 3000}, 20000, 19800},
+  // Inner panels grow by the window's width over 0.99 of the design widths'
+  // sum (11900 / 8712 in the first row); the outer two share what is left
+  // of the bar, growing or shrinking alike.
+  const struct { PanelWidths design; double window, bar; PanelWidths fitted; } rows[] = {
+      {{1500, 1300, 1500, 1500, 1700, 1300}, 11900, 11660,
+       {1868.797, 1775.712, 2048.898, 2048.898, 2322.084, 1595.611}},
+      {{1000, 1000, 1000, 1000, 1000, 1000}, 6000, 5000,
+       {479.798, 1010.101, 1010.101, 1010.101, 1010.101, 479.798}},
+      {{2000, 500, 700, 900, 1100, 3000}, 20000, 19800,
+       {4726.312, 1231.831, 1724.563, 2217.295, 2710.027, 7189.973}},
   };
   for (const auto& row : rows) {
-    PanelWidths w = row.widths;
+    SCOPED_TRACE(row.window);
+    PanelWidths w = row.design;
     fitPanelWidths(w, row.window, row.bar);
+    for (std::size_t i = 0; i < w.size(); ++i) EXPECT_NEAR(w[i], row.fitted[i], 1e-3) << i;
     EXPECT_NEAR(std::accumulate(w.begin(), w.end(), 0.0), row.bar, 1e-3);
-    // Inner panels scale by W / (0.99 x sum of the design widths).
-    const double scale = row.window / (0.99 * std::accumulate(row.widths.begin(), row.widths.end(), 0.0));
-    for (int i = 1; i < 5; ++i) EXPECT_NEAR(w[i], row.widths[i] * scale, 1e-2) << i;
-    EXPECT_NEAR(w[0] - row.widths[0] * scale, w[5] - row.widths[5] * scale, 1e-2);
   }
 }
 

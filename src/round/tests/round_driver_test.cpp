@@ -4,7 +4,7 @@
 // The round's course: opening, items, landings, the end and abandoning it.
 #include "round_fixture.h"
 
-#include "state/Palette.h"
+#include "shared/Palette.h"
 
 using namespace zembrolle;
 using namespace zembrolle::testing;
@@ -21,6 +21,7 @@ TEST_F(RoundTest, UntouchedRoundLandsEveryItemHalvingTheSpeedDownToTheFloor) {
   EXPECT_DOUBLE_EQ(vars().Passo, Round::MinimumPasso);
   EXPECT_EQ(window.count(Player::MciEsplosione, PlayerCommand::Play), 40);
   EXPECT_EQ(window.endOfRounds, 1);
+  EXPECT_EQ(window.lastCommandsAtEndOfRound, BothEffectsStopped);
   EXPECT_EQ(window.finishes, 1);
   EXPECT_EQ(window.hides, 1);
   EXPECT_EQ(state.NumElemento, 40);
@@ -91,6 +92,7 @@ TEST_F(RoundTest, EscapeDuringAFallHidesAtOnceAndEndsAtTheNextItemBoundary) {
   runUntil(now + Frame);
   EXPECT_FALSE(round.running());
   EXPECT_EQ(window.endOfRounds, 1);
+  EXPECT_EQ(window.lastCommandsAtEndOfRound, BothEffectsStopped);
   EXPECT_EQ(window.finishes, 1);
   EXPECT_EQ(window.hides, 1);
   EXPECT_EQ(window.count(Player::MciDiscesa, PlayerCommand::Play), 1);
@@ -106,8 +108,10 @@ TEST_F(RoundTest, EscapeDuringAnExplosionLetsItFinishThenEndsTheRound) {
   EXPECT_TRUE(round.running());  // still exploding, out of sight
   runUntil(now + 1.2);
   EXPECT_FALSE(round.running());
-  EXPECT_EQ(window.count(Player::MciEsplosione, PlayerCommand::Stop), 1);
+  // Once as the explosion ends, once more as the round closes.
+  EXPECT_EQ(window.count(Player::MciEsplosione, PlayerCommand::Stop), 2);
   EXPECT_EQ(window.endOfRounds, 1);
+  EXPECT_EQ(window.lastCommandsAtEndOfRound, BothEffectsStopped);
 }
 
 TEST_F(RoundTest, KeysDuringTheFirstOpeningAreNotHandled) {

@@ -4,7 +4,7 @@
 // Items fall under the free-fall law from the top, land on the floor and explode.
 #include "round_fixture.h"
 
-#include "state/Palette.h"
+#include "shared/Palette.h"
 
 using namespace zembrolle;
 using namespace zembrolle::testing;

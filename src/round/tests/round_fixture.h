@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -24,11 +25,17 @@ struct RecordingWindow : RoundListener, PlayerCommands {
   int hides = 0, noLevelMessages = 0, endOfRounds = 0, finishes = 0;
   std::vector<std::pair<Player, PlayerCommand>> commands;
   std::vector<double> passoAtItemStart;  // Passo each time the falling tune starts
+  // The last two commands the players had when the round said it was over.
+  std::vector<std::pair<Player, PlayerCommand>> lastCommandsAtEndOfRound;
 
   void setHeader(const QString& line) override { header = line; }
   void hideWindow() override { ++hides; }
   void showNoLevelMessage() override { ++noLevelMessages; }
-  void endOfRound() override { ++endOfRounds; }
+  void endOfRound() override {
+    ++endOfRounds;
+    lastCommandsAtEndOfRound.assign(commands.end() - std::min<std::ptrdiff_t>(2, std::ssize(commands)),
+                                    commands.end());
+  }
   void roundFinished() override { ++finishes; }
   void send(Player p, PlayerCommand c) override {
     commands.emplace_back(p, c);
@@ -40,6 +47,10 @@ struct RecordingWindow : RoundListener, PlayerCommands {
     return n;
   }
 };
+
+// What the players hear as the round closes: no effect goes on under the summary.
+inline const std::vector<std::pair<Player, PlayerCommand>> BothEffectsStopped = {
+    {Player::MciDiscesa, PlayerCommand::Stop}, {Player::MciEsplosione, PlayerCommand::Stop}};
 
 class RoundTest : public ::testing::Test {
  protected:

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "state/Palette.h"
+#include "shared/Palette.h"
 
 using namespace zembrolle;
 using namespace zembrolle::testing;

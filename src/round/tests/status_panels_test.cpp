@@ -27,10 +27,10 @@ TEST(StatusPanels, ShowTheLatestTickWhetherTheBarWasVisibleOrNot) {
   for (const bool visibleDuringTicks : {true, false}) {
     SCOPED_TRACE(visibleDuringTicks ? "visible" : "hidden");
     PanelBar bar;
-    if (visibleDuringTicks) bar.QWidget::show();
-    bar.show(first, QDate(2026, 3, 1));
-    bar.show(later, QDate(2026, 3, 2));
-    bar.QWidget::show();
+    if (visibleDuringTicks) bar.show();
+    bar.showTexts(first, QDate(2026, 3, 1));
+    bar.showTexts(later, QDate(2026, 3, 2));
+    bar.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
     const QString expected[] = {QLocale(QLocale::Italian).toString(QDate(2026, 3, 2), QLocale::ShortFormat),
                                 later.time, later.seconds, later.errors, later.points, later.item};

@@ -11,8 +11,8 @@
 #include "art/ItemText.h"
 #include "round/Surface.h"
 #include "art/CityPicture.h"
-#include "state/Trace.h"
-#include "state/widgets/Twips.h"
+#include "shared/Trace.h"
+#include "shared/widgets/Twips.h"
 
 namespace zembrolle {
 
@@ -126,7 +126,7 @@ void GameSurface::paintEvent(QPaintEvent* event) {
 void GameSurface::keyPressEvent(QKeyEvent* event) {
   ZB_TRACE("key" << event->key());
   if (event->key() == Qt::Key_Escape) {
-    emit characterTyped(QChar(27));
+    emit characterTyped(QChar(Round::Escape));
     return;
   }
   // Only keys that type characters count, as on the pupil's keyboard.

@@ -14,35 +14,29 @@
 #include "art/CityPicture.h"
 #include "round/widgets/GameSurface.h"
 #include "round/widgets/PanelBar.h"
-#include "state/Trace.h"
-#include "state/widgets/BevelledArea.h"
-#include "state/widgets/InfoLineLabel.h"
-#include "state/widgets/Twips.h"
-#include "state/widgets/WaitForMessage.h"
+#include "shared/SurfaceLayout.h"
+#include "shared/Trace.h"
+#include "shared/widgets/BevelledArea.h"
+#include "shared/widgets/InfoLineLabel.h"
+#include "shared/widgets/Twips.h"
+#include "shared/widgets/WaitForMessage.h"
 
 namespace zembrolle {
 
 namespace {
-constexpr double Margin = 100;  // twips round the surface
-constexpr double SurfaceWidth = 11460, SurfaceHeight = 6960;
-// The inside: the surface with its margins, the status bar right under it.
-const QSize insideDesign(twips::px(SurfaceWidth + 2 * Margin),
-                         twips::px(Margin + SurfaceHeight + PanelBar::HeightTwips));
-
-QRectF designPlace(double left, double top, double width, double height) {
-  return {left / twips::PerPixel, top / twips::PerPixel, width / twips::PerPixel, height / twips::PerPixel};
-}
+using namespace layout;
+// The status bar lies right under the surface.
+const QSize insideDesign(twips::px(InsideWidth), twips::px(insideHeight(PanelBar::HeightTwips)));
 
 std::uint32_t timeOfDaySeed() {
   return static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay());
 }
 }  // namespace
 
-GameWindow::GameWindow(GameState& state, PlayerCommands& players, Hooks hooks, std::shared_ptr<WindowTime> time,
+GameWindow::GameWindow(GameState& state, PlayerCommands& players, std::shared_ptr<WindowTime> time,
                        QWidget* parent)
     : QMainWindow(parent),
       state_(state),
-      hooks_(std::move(hooks)),
       round_(state, random_, timeOfDaySeed),
       outlet_(players, *this),
       frames_([this] { return now(); }),
@@ -58,11 +52,11 @@ GameWindow::GameWindow(GameState& state, PlayerCommands& players, Hooks hooks, s
   central->setDesignSize(insideDesign);
   central->setBandColour(cityBackground());
   surface_ = new GameSurface(round_, central);
-  central->place(surface_, designPlace(Margin, Margin, SurfaceWidth, SurfaceHeight));
+  central->place(surface_, twips::place(SurfacePlace));
   central->setFramed(surface_);
   panels_ = new PanelBar(central);
-  central->place(panels_, designPlace(0, Margin + SurfaceHeight, insideDesign.width() * twips::PerPixel,
-                                      PanelBar::HeightTwips));
+  central->place(panels_, twips::place(0, SurfaceMargin + SurfaceHeight, insideDesign.width() * twips::PerPixel,
+                                       PanelBar::HeightTwips));
   central->setScaleHook([this](double scale) { panels_->setScale(scale); });
   menuRow_ = MenuRowScaling(menuWidget(), insideDesign);
   addFullScreenKey(this);
@@ -93,8 +87,6 @@ void GameWindow::follow(QRect geometry, Qt::WindowStates states, int heightLess,
   resize(geometry.width(), geometry.height() - heightLess);
   move(geometry.topLeft());
 }
-
-int GameWindow::designInsideHeight() const { return insideDesign.height(); }
 
 void GameWindow::resizeEvent(QResizeEvent* event) {
   menuRow_.windowResized(size());
@@ -179,7 +171,7 @@ void GameWindow::tick() {
 void GameWindow::showStatus() {
   const LocalClock::Reading wall = localClock_.now();
   const StatusBarTexts texts = statusBarTexts(state_, wall.time);
-  panels_->show(texts, wall.date);
+  panels_->showTexts(texts, wall.date);
   ZB_TRACE("status" << texts.errors << texts.points << texts.item);
 }
 
@@ -197,9 +189,7 @@ void GameWindow::showNoLevelMessage() {
                  QStringLiteral("Seleziona il gioco"));
 }
 
-void GameWindow::endOfRound() {
-  if (hooks_.endOfRound) hooks_.endOfRound();
-}
+void GameWindow::endOfRound() { emit roundClosing(); }
 
 void GameWindow::roundFinished() {
   frameTimer_->stop();
@@ -212,7 +202,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
   // window comes back with the next round.
   event->ignore();
   if (round_.running()) {
-    round_.keyPressed(QChar(27));
+    round_.keyPressed(QChar(Round::Escape));
     deliverEvents();
     schedule();
   }

@@ -8,7 +8,6 @@
 
 #include <QMainWindow>
 
-#include <functional>
 #include <memory>
 
 #include "content/UniformRandom.h"
@@ -18,7 +17,7 @@
 #include "round/RoundOutlet.h"
 #include "round/widgets/LocalClock.h"
 #include "round/widgets/WindowTime.h"
-#include "state/widgets/WindowScaling.h"
+#include "shared/widgets/WindowScaling.h"
 
 namespace zembrolle {
 
@@ -29,11 +28,8 @@ class PanelBar;
 class GameWindow : public QMainWindow, private RoundListener {
   Q_OBJECT
  public:
-  struct Hooks {
-    std::function<void()> endOfRound;  // summary and results logs
-  };
   // `time`: the clock and timers the window runs on.
-  GameWindow(GameState& state, PlayerCommands& players, Hooks hooks,
+  GameWindow(GameState& state, PlayerCommands& players,
              std::shared_ptr<WindowTime> time = qtWindowTime(), QWidget* parent = nullptr);
 
   // The pass the window makes when it is first loaded, hidden.
@@ -48,14 +44,16 @@ class GameWindow : public QMainWindow, private RoundListener {
   // bottom panel takes beyond the status bar) and the menu row `rowHeight`
   // high, so the inside keeps the main window's scale.
   void follow(QRect geometry, Qt::WindowStates states, int heightLess, int rowHeight);
-  // The inside's height at the design size, in pixels.
-  int designInsideHeight() const;
 
   PanelBar* statusPanels() const { return panels_; }
   GameSurface* surface() const { return surface_; }
   const Round& round() const { return round_; }
 
+  // A round leaves the window by these two signals, in this order.
  signals:
+  // The round is over and its effects silent: its summary and its record
+  // are due, before the window hides.
+  void roundClosing();
   // The round has run to its end (or was abandoned) and the window is hidden.
   void roundOver();
 
@@ -82,7 +80,6 @@ class GameWindow : public QMainWindow, private RoundListener {
   void showStatus();
 
   GameState& state_;
-  Hooks hooks_;
   UniformRandom random_;
   Round round_;
   RoundOutlet outlet_;

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "state/widgets/Twips.h"
+#include "shared/widgets/Twips.h"
 
 namespace zembrolle {
 
@@ -49,7 +49,7 @@ void PanelBar::showDate(QDate today) {
   panels_[0]->setText(QLocale(QLocale::Italian).toString(today, QLocale::ShortFormat));
 }
 
-void PanelBar::show(const StatusBarTexts& texts, QDate today) {
+void PanelBar::showTexts(const StatusBarTexts& texts, QDate today) {
   showDate(today);  // the date panel keeps itself current
   panels_[1]->setText(texts.time);
   panels_[2]->setText(texts.seconds);

@@ -23,7 +23,7 @@ class PanelBar : public QWidget {
   explicit PanelBar(QWidget* parent = nullptr);
 
   // Panel 1 shows `today`; the others the tick's texts.
-  void show(const StatusBarTexts& texts, QDate today);
+  void showTexts(const StatusBarTexts& texts, QDate today);
   // Fits the panels to a window `windowWidth` twips wide (outer width) and
   // a bar `barWidth` twips wide.
   void fitPanels(double windowWidthTwips, double barWidthTwips);

@@ -17,7 +17,7 @@ using zembrolle::testing::exactKnobValue;
 
 namespace {
 
-constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 
 struct WorkedCase {
   const char* why;
@@ -27,7 +27,7 @@ struct WorkedCase {
 };
 
 // Cases worked out by hand from the rule.
-const WorkedCase kWorkedCases[] = {
+const WorkedCase WorkedCases[] = {
     {"start-up level: 10 x 65535 / 150 = 4369 exactly", 10, 65535, 4369},
     {"knob at 0 sends the lowest setting", 0, 65535, 0},
     {"75 x 65535 / 150 = 32767.5, a tie, goes up to the even 32768", 75, 65535, 32768},
@@ -43,7 +43,7 @@ const WorkedCase kWorkedCases[] = {
 
 TEST(KnobValue, WorkedCasesFollowTheRule) {
   // Each hand-worked case gives the value its derivation says.
-  for (const WorkedCase& c : kWorkedCases) {
+  for (const WorkedCase& c : WorkedCases) {
     EXPECT_EQ(valueForKnobPosition(c.position, c.maximum), std::optional<std::int32_t>(c.expected))
         << c.why;
   }
@@ -75,9 +75,9 @@ TEST(KnobValue, ProductBeyond32BitsGivesNoValue) {
       {32767, 65539, false},      // 2147516413
       {-32768, 65536, true},      // -2147483648, the lowest 32-bit value
       {-32768, 65537, false},     // -2147516416
-      {1, kInt32Max, true},
-      {100, kInt32Max, false},
-      {0, kInt32Max, true},
+      {1, Int32Max, true},
+      {100, Int32Max, false},
+      {0, Int32Max, true},
   };
   for (const Case& c : cases) {
     const auto value = valueForKnobPosition(c.position, c.maximum);

@@ -71,20 +71,20 @@ TEST(LoudnessScale, DecibelSettingIsTheAttenuationFromTheTop) {
 // range 0..65536, gives the loudness the position stands for, and a louder
 // sound for every higher position.
 TEST(LoudnessScale, EveryKnobPositionSoundsAsItsFractionOnTheServersScale) {
-  constexpr std::int32_t kServerMaximum = 65536;
+  constexpr std::int32_t ServerMaximum = 65536;
   long previous = -1;
-  for (std::int16_t position = 0; position <= zembrolle::kKnobFullScale; ++position) {
+  for (std::int16_t position = 0; position <= zembrolle::KnobFullScale; ++position) {
     SCOPED_TRACE(position);
-    const std::int32_t value = *zembrolle::valueForKnobPosition(position, kServerMaximum);
-    const long setting = cubicSetting(value, kServerMaximum, 0, kServerMaximum);
+    const std::int32_t value = *zembrolle::valueForKnobPosition(position, ServerMaximum);
+    const long setting = cubicSetting(value, ServerMaximum, 0, ServerMaximum);
     EXPECT_GT(setting, previous);
     previous = setting;
     if (position == 0) continue;
     // What the server plays: the cube of the setting's fraction, in dB.
-    const double heard = 60.0 * std::log10(double(setting) / kServerMaximum);
-    const double meant = 20.0 * std::log10(double(position) / zembrolle::kKnobFullScale);
+    const double heard = 60.0 * std::log10(double(setting) / ServerMaximum);
+    const double meant = 20.0 * std::log10(double(position) / zembrolle::KnobFullScale);
     EXPECT_NEAR(heard, meant, 0.01);
-    EXPECT_NEAR(*attenuationDb(value, kServerMaximum), meant, 0.01);
+    EXPECT_NEAR(*attenuationDb(value, ServerMaximum), meant, 0.01);
   }
 }
 

@@ -70,8 +70,8 @@ struct Rig {
   }
 };
 
-constexpr VolumeControl kSpeakers{7, 65535};
-constexpr std::int32_t kNoDevice = 2;
+constexpr VolumeControl Speakers{7, 65535};
+constexpr std::int32_t NoDevice = 2;
 
 }  // namespace
 
@@ -86,10 +86,10 @@ TEST(VolumeStartUp, CallsTheMixerInOrderAndReportsOnlyAMissingMixer) {
     std::vector<std::string> calls;
   };
   const Case cases[] = {
-      {"control found", 0, kSpeakers, true,
+      {"control found", 0, Speakers, true,
        {"open", "find speakers volume", setCall(7, exactKnobValue(10, 65535))}},
       {"no volume control", 0, std::nullopt, true, {"open", "find speakers volume"}},
-      {"mixer cannot be opened", kNoDevice, kSpeakers, false, {"open"}},
+      {"mixer cannot be opened", NoDevice, Speakers, false, {"open"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -115,10 +115,10 @@ TEST(VolumeKnob, EveryMovementSendsItsValueOnlyWhenThereIsAControl) {
     std::optional<VolumeControl> control;
   };
   const Case cases[] = {
-      {"control found", 0, kSpeakers},
+      {"control found", 0, Speakers},
       {"control with another range", 0, VolumeControl{3, 87}},
       {"no volume control", 0, std::nullopt},
-      {"mixer cannot be opened", kNoDevice, kSpeakers},
+      {"mixer cannot be opened", NoDevice, Speakers},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -166,35 +166,36 @@ TEST(VolumeKnob, ValuesThatCannotBeSentReachNoMixer) {
 TEST(VolumeKnob, ARefusedValueIsKeptAsTheResultAndNotRetried) {
   // When the mixer refuses a value, its code stays in EsitoMixer, no message
   // or retry follows, and the next movement is tried again as normal.
-  constexpr std::int32_t kRefused = 11;
-  Rig rig(0, kSpeakers, kRefused);
+  constexpr std::int32_t Refused = 11;
+  Rig rig(0, Speakers, Refused);
   EXPECT_TRUE(rig.volume->InizializzaVolume());
-  EXPECT_EQ(rig.volume->EsitoMixer(), kRefused);
-  EXPECT_FALSE(rig.volume->ImpostaVolume(kSpeakers, 100));
+  EXPECT_EQ(rig.volume->EsitoMixer(), Refused);
+  rig.volume->Knob2_PositionChanged(20);
+  EXPECT_EQ(rig.volume->EsitoMixer(), Refused);
 
   rig.script->setResult = 0;
   rig.volume->Knob2_PositionChanged(30);
   EXPECT_EQ(rig.volume->EsitoMixer(), 0);
   const std::vector<std::string> expected = {
-      "open", "find speakers volume", setCall(7, exactKnobValue(10, 65535)), setCall(7, 100),
-      setCall(7, exactKnobValue(30, 65535))};
+      "open", "find speakers volume", setCall(7, exactKnobValue(10, 65535)),
+      setCall(7, exactKnobValue(20, 65535)), setCall(7, exactKnobValue(30, 65535))};
   EXPECT_EQ(rig.script->calls, expected);
 }
 
 TEST(VolumeRoutines, WithoutAnOpenMixerNothingIsLookedUpOrSet) {
-  // The lookup and the set called before start-up opened the mixer, or
-  // after it failed to, fail quietly and leave the record as it was.
-  for (const std::int32_t openResult : {0, kNoDevice}) {
-    Rig rig(openResult, kSpeakers);
+  // A knob turned before start-up opened the mixer, or after it failed to,
+  // reaches no mixer: nothing is looked up or set, and nothing is kept.
+  for (const std::int32_t openResult : {0, NoDevice}) {
+    Rig rig(openResult, Speakers);
     if (openResult != 0) {
       EXPECT_FALSE(rig.volume->InizializzaVolume());
     }
     rig.script->calls.clear();
-    VolumeControl record{99, 123};
-    EXPECT_FALSE(rig.volume->TrovaControlloVolume(record));
-    EXPECT_EQ(record, (VolumeControl{99, 123}));
-    EXPECT_FALSE(rig.volume->ImpostaVolume(kSpeakers, 10));
+    rig.volume->Knob2_PositionChanged(50);
     EXPECT_TRUE(rig.script->calls.empty());
+    EXPECT_FALSE(rig.volume->HasVolumeControl());
+    EXPECT_EQ(rig.volume->ControlloVolume(), VolumeControl{});
+    EXPECT_EQ(rig.volume->ValoreVolume(), 0);
   }
 }
 

@@ -88,7 +88,7 @@ void report(const std::string& step, const zembrolle::Volume& volume) {
 
 int main() {
   zembrolle::Volume volume(zembrolle::makeSystemMixer());
-  if (!volume.InizializzaVolume()) std::cout << "message " << zembrolle::kNoMixerMessage << '\n';
+  if (!volume.InizializzaVolume()) std::cout << "message " << zembrolle::NoMixerMessage << '\n';
   report("init", volume);
 
   std::string line;

@@ -15,6 +15,13 @@ constexpr int px(double twips) { return static_cast<int>(twips / PerPixel + (twi
 constexpr QRect rect(double left, double top, double width, double height) {
   return QRect(px(left), px(top), px(width), px(height));
 }
+// The same, unrounded: a place in a window's inside, scaled with it as a whole.
+constexpr QRectF place(double left, double top, double width, double height) {
+  return QRectF(left / PerPixel, top / PerPixel, width / PerPixel, height / PerPixel);
+}
+constexpr QRectF place(const QRectF& twips) {
+  return place(twips.x(), twips.y(), twips.width(), twips.height());
+}
 // Points to pixels at the same scale (a point is 20 twips).
 constexpr double pointsToPixels(double points) { return points * 20.0 / PerPixel; }
 

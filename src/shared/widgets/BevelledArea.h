@@ -16,7 +16,7 @@
 #include <functional>
 #include <vector>
 
-#include "state/Letterbox.h"
+#include "shared/Letterbox.h"
 
 namespace zembrolle {
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zembrolle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "state/widgets/BevelPainter.h"
+#include "shared/widgets/BevelPainter.h"
 
 #include <QPen>
 
-#include "state/Bevel.h"
-#include "state/widgets/Twips.h"
+#include "shared/Bevel.h"
+#include "shared/widgets/Twips.h"
 
 namespace zembrolle {
 

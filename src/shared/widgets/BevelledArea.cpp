@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zembrolle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "state/widgets/BevelledArea.h"
+#include "shared/widgets/BevelledArea.h"
 
 #include <QPainter>
 
-#include "state/widgets/BevelPainter.h"
+#include "shared/widgets/BevelPainter.h"
 
 namespace zembrolle {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zembrolle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "state/widgets/WindowScaling.h"
+#include "shared/widgets/WindowScaling.h"
 
 #include <QAction>
 #include <QFontInfo>

@@ -1,27 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The Zembrolle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "resultsview/LogLine.h"
+// Reading the spreadsheet log back (its writing is CsvLogFormat.cpp).
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
+#include "results/CsvLogFormat.h"
+#include "results/CsvLogSyntax.h"
+#include "results/LogFields.h"
 #include "results/Windows1252.h"
 
 namespace zembrolle {
 namespace {
 
-constexpr QChar Separator = u';';
-constexpr QChar Quote = u'"';
+using namespace csvlog;
+
 constexpr QStringView ExercisePrefix = u"Liv.";
 
-const QStringList& headerFields() {
-  static const QStringList fields = {QStringLiteral("Nome alunno"), QStringLiteral("Esercizio"),
-                                     QStringLiteral("Punti-B/m"),   QStringLiteral("Errori"),
-                                     QStringLiteral("Data"),        QStringLiteral("Avanzamento")};
-  return fields;
+bool isHeader(const QStringList& fields) {
+  return std::equal(fields.begin(), fields.end(), HeaderNames.begin(), HeaderNames.end());
 }
 
 // Fields as a spreadsheet splits them: a field that opens with a quote runs
@@ -67,18 +68,6 @@ std::optional<QStringList> splitQuoted(QStringView text) {
   return fields;
 }
 
-// The game puts an apostrophe before a text a spreadsheet would take for a
-// formula; the teacher sees the text as typed.
-QString unguarded(QString text) {
-  // Read through a const view: a non-const access would copy the text.
-  const QStringView view(text);
-  if (view.size() >= 2 && view.front() == u'\'') {
-    const QChar next = view[1];
-    if (next == u'=' || next == u'+' || next == u'-' || next == u'@') text.remove(0, 1);
-  }
-  return text;
-}
-
 std::optional<int> parseNumber(QStringView text) {
   text = text.trimmed();
   // Nearly every field is a few plain digits: read them here, leaving
@@ -100,23 +89,13 @@ std::optional<int> parseNumber(QStringView text) {
   return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-int digitsAt(QStringView text, qsizetype from, qsizetype count) {
-  int value = 0;
-  for (qsizetype i = from; i < from + count; ++i) {
-    const char16_t c = text[i].unicode();
-    if (c < u'0' || c > u'9') return -1;
-    value = value * 10 + (c - u'0');
-  }
-  return value;
-}
-
 std::optional<LoggedRound> roundFrom(const QString& name, const QString& exercise,
                                      QStringView points, QStringView errors, QStringView when,
                                      QStringView progress) {
   LoggedRound round;
-  round.nome = unguarded(name);
-  if (QStringView(round.nome).trimmed().isEmpty()) return std::nullopt;  // nobody to count it for
-  round.esercizio = unguarded(exercise);
+  round.nomeAlunno = withoutFormulaGuard(name);
+  if (QStringView(round.nomeAlunno).trimmed().isEmpty()) return std::nullopt;  // nobody to count it for
+  round.esercizio = withoutFormulaGuard(exercise);
   round.livello = levelOfExercise(round.esercizio);
   const auto punti = parseNumber(points);
   const auto errori = parseNumber(errors);
@@ -160,20 +139,7 @@ int levelOfExercise(QStringView exercise) {
   return any ? level : 0;
 }
 
-QDateTime parseLogTimestamp(QStringView text) {
-  if (text.size() != 19 || text[2] != u'-' || text[5] != u'-' || text[10] != u' ' ||
-      text[13] != u':' || text[16] != u':') {
-    return {};
-  }
-  const QDate date(digitsAt(text, 6, 4), digitsAt(text, 0, 2), digitsAt(text, 3, 2));
-  const QTime time(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2));
-  if (!date.isValid() || !time.isValid()) return {};
-  // The wall-clock time as written, held without a time zone, so no
-  // daylight-saving rule can move or merge two rounds.
-  return QDateTime(date, time, Qt::UTC);
-}
-
-ReadLine readLogLine(QByteArrayView line) {
+ReadLine readCsvLogLine(QByteArrayView line) {
   if (line.endsWith('\r')) line.chop(1);
   if (line.startsWith("\xEF\xBB\xBF")) line = line.sliced(3);
   if (line.trimmed().isEmpty()) return {LineKind::Blank, {}};
@@ -196,7 +162,7 @@ ReadLine readLogLine(QByteArrayView line) {
         return view.sliced(from, to - from);
       };
       bool header = true;
-      for (std::size_t i = 0; i < 6 && header; ++i) header = field(i) == headerFields()[qsizetype(i)];
+      for (std::size_t i = 0; i < 6 && header; ++i) header = field(i) == HeaderNames[i];
       if (header) return {LineKind::Header, {}};
       if (auto round = roundFrom(field(0).toString(), field(1).toString(), field(2), field(3),
                                  field(4), field(5))) {
@@ -207,7 +173,7 @@ ReadLine readLogLine(QByteArrayView line) {
   }
 
   if (const auto fields = splitQuoted(text)) {
-    if (*fields == headerFields()) return {LineKind::Header, {}};
+    if (isHeader(*fields)) return {LineKind::Header, {}};
     if (fields->size() == 6) {
       if (auto round = roundFrom((*fields)[0], (*fields)[1], (*fields)[2], (*fields)[3],
                                  (*fields)[4], (*fields)[5])) {

@@ -4,8 +4,8 @@
 // The bevel frame lies 8 units outside the control, light at top-left when raised.
 #include <gtest/gtest.h>
 
-#include "state/Bevel.h"
-#include "state/Palette.h"
+#include "shared/Bevel.h"
+#include "shared/Palette.h"
 
 using namespace zembrolle;
 

@@ -9,7 +9,7 @@
 #include <cctype>
 #include <string>
 
-#include "resultsview/LogLine.h"
+#include "results/CsvLogFormat.h"
 
 using namespace zembrolle;
 
@@ -19,7 +19,7 @@ struct LineCase {
   const char* what;
   QByteArray bytes;
   LineKind kind;
-  const char* nome = "";
+  const char* nomeAlunno = "";
   const char* esercizio = "";
   int livello = 0;
   int punti = 0;
@@ -73,16 +73,16 @@ const LineCase lineCases[] = {
      LineKind::Round, "\"Rossi", "Liv.1 - a", 1, 1, 2, "2024-04-05 11:12:13", 3},
 };
 
-class ReadLogLine : public ::testing::TestWithParam<LineCase> {};
+class ReadCsvLogLine : public ::testing::TestWithParam<LineCase> {};
 
 }  // namespace
 
-TEST_P(ReadLogLine, GivesTheRoundItRecordsOrSaysWhatItIs) {
+TEST_P(ReadCsvLogLine, GivesTheRoundItRecordsOrSaysWhatItIs) {
   const LineCase& c = GetParam();
-  const ReadLine read = readLogLine(c.bytes);
+  const ReadLine read = readCsvLogLine(c.bytes);
   ASSERT_EQ(read.kind, c.kind) << c.what;
   if (c.kind != LineKind::Round) return;
-  EXPECT_EQ(read.round.nome, QString::fromUtf8(c.nome)) << c.what;
+  EXPECT_EQ(read.round.nomeAlunno, QString::fromUtf8(c.nomeAlunno)) << c.what;
   EXPECT_EQ(read.round.esercizio, QString::fromUtf8(c.esercizio)) << c.what;
   EXPECT_EQ(read.round.livello, c.livello) << c.what;
   EXPECT_EQ(read.round.punti, c.punti) << c.what;
@@ -91,7 +91,7 @@ TEST_P(ReadLogLine, GivesTheRoundItRecordsOrSaysWhatItIs) {
   EXPECT_EQ(read.round.avanzamento, c.avanzamento) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, ReadLogLine, ::testing::ValuesIn(lineCases),
+INSTANTIATE_TEST_SUITE_P(Lines, ReadCsvLogLine, ::testing::ValuesIn(lineCases),
                          [](const ::testing::TestParamInfo<LineCase>& param) {
                            std::string name;
                            for (const char c : std::string(param.param.what)) {

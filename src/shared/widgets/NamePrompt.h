@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "state/GameState.h"
+#include "shared/GameState.h"
 
 namespace zembrolle {
 

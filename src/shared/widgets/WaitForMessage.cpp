@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zembrolle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "state/widgets/WaitForMessage.h"
+#include "shared/widgets/WaitForMessage.h"
 
-#include "state/Trace.h"
+#include "shared/Trace.h"
 
 namespace zembrolle {
 

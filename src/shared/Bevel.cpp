@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zembrolle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "state/Bevel.h"
+#include "shared/Bevel.h"
 
-#include "state/Palette.h"
+#include "shared/Palette.h"
 
 namespace zembrolle {
 

@@ -4,7 +4,7 @@
 // The palette follows the bit rule, with the two greys as exceptions.
 #include <gtest/gtest.h>
 
-#include "state/Palette.h"
+#include "shared/Palette.h"
 
 using zembrolle::palette::colour;
 

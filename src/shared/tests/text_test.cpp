@@ -4,7 +4,7 @@
 // Line breaks and the fixed-width information line.
 #include <gtest/gtest.h>
 
-#include "state/Text.h"
+#include "shared/Text.h"
 
 using namespace zembrolle;
 

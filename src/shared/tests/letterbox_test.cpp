@@ -5,7 +5,7 @@
 // centred, and its pieces tile without gaps or overlaps at every scale.
 #include <gtest/gtest.h>
 
-#include "state/Letterbox.h"
+#include "shared/Letterbox.h"
 
 using namespace zembrolle;
 
