@@ -6,11 +6,13 @@
 #include <QCoreApplication>
 
 #include "app/AfterFirstPaint.h"
+#include "app/KeyboardMenu.h"
 #include "audio/volume/SystemMixer.h"
 #include "content/Levels.h"
 #include "mainwindow/widgets/CitySurface.h"
 #include "results/Chiusura.h"
 #include "results/FileResultsLog.h"
+#include "round/keyboard/KeyboardSetting.h"
 #include "state/Trace.h"
 
 namespace zembrolle {
@@ -27,6 +29,10 @@ Game::Game()
       [this] { return volumeReady_.valid() ? volumeReady_.get() : volume_.InizializzaVolume(); },
       [this](std::int16_t position) { volume_.Knob2_PositionChanged(position); }});
   connect(main_.get(), &MainWindow::quitRequested, qApp, &QCoreApplication::quit);
+  addKeyboardMenu(*main_, loadKeyboardMode(), [this](KeyboardMode mode) {
+    saveKeyboardMode(mode);
+    gameWindow().setKeyboardMode(mode);
+  });
   connect(&levels_, &LevelDialogHost::infoLineChanged, this, [this](const QString& line) {
     main_->setInfoLine(line);
     gameWindow().setInfoLine(line);
@@ -43,6 +49,7 @@ GameWindow& Game::gameWindow() {
     GameWindow::Hooks hooks{[this] { endOfRound(); }};
     game_ = std::make_unique<GameWindow>(state_, players_, std::move(hooks));
     game_->setWindowIcon(main_->windowIcon());
+    game_->setKeyboardMode(loadKeyboardMode());
     connect(game_.get(), &GameWindow::roundOver, flow_.get(), &GameFlow::roundOver);
     game_->loadPass();
   }

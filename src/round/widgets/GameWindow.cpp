@@ -13,6 +13,7 @@
 
 #include "art/CityPicture.h"
 #include "round/widgets/GameSurface.h"
+#include "round/widgets/KeyboardView.h"
 #include "round/widgets/PanelBar.h"
 #include "state/Trace.h"
 #include "state/widgets/BevelledArea.h"
@@ -28,6 +29,8 @@ constexpr double SurfaceWidth = 11460, SurfaceHeight = 6960;
 // The inside: the surface with its margins, the status bar right under it.
 const QSize insideDesign(twips::px(SurfaceWidth + 2 * Margin),
                          twips::px(Margin + SurfaceHeight + PanelBar::HeightTwips));
+// The on-screen keyboard's band, between the falling area and the status bar.
+constexpr double KeyboardTwips = 2400;
 
 QRectF designPlace(double left, double top, double width, double height) {
   return {left / twips::PerPixel, top / twips::PerPixel, width / twips::PerPixel, height / twips::PerPixel};
@@ -54,15 +57,14 @@ GameWindow::GameWindow(GameState& state, PlayerCommands& players, Hooks hooks, s
   setMenuWidget(info_->makeMenuRow(nullptr));
 
   auto* central = new BevelledArea(this);
+  central_ = central;
   setCentralWidget(central);
-  central->setDesignSize(insideDesign);
   central->setBandColour(cityBackground());
   surface_ = new GameSurface(round_, central);
-  central->place(surface_, designPlace(Margin, Margin, SurfaceWidth, SurfaceHeight));
   central->setFramed(surface_);
+  keyboard_ = new KeyboardView(central);
   panels_ = new PanelBar(central);
-  central->place(panels_, designPlace(0, Margin + SurfaceHeight, insideDesign.width() * twips::PerPixel,
-                                      PanelBar::HeightTwips));
+  layOutInside();
   central->setScaleHook([this](double scale) { panels_->setScale(scale); });
   menuRow_ = MenuRowScaling(menuWidget(), insideDesign);
   addFullScreenKey(this);
@@ -70,7 +72,15 @@ GameWindow::GameWindow(GameState& state, PlayerCommands& players, Hooks hooks, s
   resize(menuRow_.designWindowSize());
 
   connect(surface_, &GameSurface::characterTyped, this, [this](QChar c) {
+    const int errors = state_.Errori;
     round_.keyPressed(c, frames_.stepTime());
+    // Every key not expected is an error; a right key that leaves nothing
+    // to type completed the item.
+    if (c.unicode() != 27 && !round_.variables().Abbandono) {
+      if (state_.Errori > errors && round_.nextCharacter()) surface_->wrongKey();
+      else if (state_.Errori == errors && !round_.nextCharacter() && round_.falling())
+        surface_->itemCompleted(round_.variables().ColoreCorrente);
+    }
     deliverEvents();
     // The key's effect shows in a frame drawn at once, not at the next
     // refresh; the frames after it keep their pace from there.
@@ -90,11 +100,40 @@ void GameWindow::follow(QRect geometry, Qt::WindowStates states, int heightLess,
   }
   setWindowState(Qt::WindowNoState);
   menuWidget()->setFixedHeight(rowHeight);
-  resize(geometry.width(), geometry.height() - heightLess);
+  int height = geometry.height() - heightLess;
+  if (keyboardMode_ != KeyboardMode::Off) {
+    // The keyboard's band at the main window's scale, as far as the screen
+    // has room; on a small screen the whole inside is scaled down instead.
+    const double scale = static_cast<double>(geometry.width()) / insideDesign.width();
+    height += static_cast<int>(std::lround(twips::px(KeyboardTwips) * scale));
+    if (const QScreen* s = screen()) {
+      const int frame = std::max(0, frameGeometry().height() - this->height());
+      height = std::min(height, s->availableGeometry().bottom() - geometry.top() - frame);
+    }
+  }
+  resize(geometry.width(), height);
   move(geometry.topLeft());
 }
 
 int GameWindow::designInsideHeight() const { return insideDesign.height(); }
+
+void GameWindow::layOutInside() {
+  const bool keys = keyboardMode_ != KeyboardMode::Off;
+  const double band = keys ? KeyboardTwips : 0;
+  const double width = insideDesign.width() * twips::PerPixel;
+  central_->setDesignSize(insideDesign + QSize(0, twips::px(band)));
+  central_->place(surface_, designPlace(Margin, Margin, SurfaceWidth, SurfaceHeight));
+  central_->place(keyboard_, designPlace(0, Margin + SurfaceHeight, width, band));
+  keyboard_->setVisible(keys);
+  central_->place(panels_, designPlace(0, Margin + SurfaceHeight + band, width, PanelBar::HeightTwips));
+}
+
+void GameWindow::setKeyboardMode(KeyboardMode mode) {
+  if (mode == keyboardMode_) return;
+  keyboardMode_ = mode;
+  layOutInside();
+  keyboard_->setLit(keyToLight(keyboardMode_, round_, now()));
+}
 
 void GameWindow::resizeEvent(QResizeEvent* event) {
   menuRow_.windowResized(size());
@@ -139,6 +178,7 @@ void GameWindow::step() {
   deliverEvents();
   traceFalls();
   surface_->drawingChanged();  // paints now if a pixel changed
+  if (keyboardMode_ != KeyboardMode::Off) keyboard_->setLit(keyToLight(keyboardMode_, round_, frames_.stepTime()));
   ZB_TRACE("frame");
   schedule();
 }

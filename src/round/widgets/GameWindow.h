@@ -16,13 +16,16 @@
 #include "round/Round.h"
 #include "round/RoundListener.h"
 #include "round/RoundOutlet.h"
+#include "round/keyboard/KeyboardHint.h"
 #include "round/widgets/LocalClock.h"
 #include "round/widgets/WindowTime.h"
 #include "state/widgets/WindowScaling.h"
 
 namespace zembrolle {
 
+class BevelledArea;
 class GameSurface;
+class KeyboardView;
 class InfoLineLabel;
 class PanelBar;
 
@@ -50,6 +53,11 @@ class GameWindow : public QMainWindow, private RoundListener {
   void follow(QRect geometry, Qt::WindowStates states, int heightLess, int rowHeight);
   // The inside's height at the design size, in pixels.
   int designInsideHeight() const;
+  // Shows the on-screen keyboard under the falling area, or not: the window
+  // grows by its band, the falling area stays as it is.
+  void setKeyboardMode(KeyboardMode mode);
+  KeyboardMode keyboardMode() const { return keyboardMode_; }
+  KeyboardView* keyboard() const { return keyboard_; }
 
   PanelBar* statusPanels() const { return panels_; }
   GameSurface* surface() const { return surface_; }
@@ -80,6 +88,7 @@ class GameWindow : public QMainWindow, private RoundListener {
   void schedule();
   void tick();
   void showStatus();
+  void layOutInside();
 
   GameState& state_;
   Hooks hooks_;
@@ -94,6 +103,9 @@ class GameWindow : public QMainWindow, private RoundListener {
   GameSurface* surface_;
   PanelBar* panels_;
   InfoLineLabel* info_;
+  BevelledArea* central_;
+  KeyboardView* keyboard_;
+  KeyboardMode keyboardMode_ = KeyboardMode::Off;
   int tracedFall_ = 0;  // the item last traced as falling, 0 for none
   MenuRowScaling menuRow_;
 };
