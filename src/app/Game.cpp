@@ -12,7 +12,9 @@
 #include "mainwindow/widgets/CitySurface.h"
 #include "results/Chiusura.h"
 #include "results/FileResultsLog.h"
+#include "round/PracticeKeys.h"
 #include "round/keyboard/KeyboardSetting.h"
+#include "round/widgets/PracticeKeysView.h"
 #include "state/Trace.h"
 
 namespace zembrolle {
@@ -29,6 +31,10 @@ Game::Game()
       [this] { return volumeReady_.valid() ? volumeReady_.get() : volume_.InizializzaVolume(); },
       [this](std::int16_t position) { volume_.Knob2_PositionChanged(position); }});
   connect(main_.get(), &MainWindow::quitRequested, qApp, &QCoreApplication::quit);
+  practice_ = new PracticeKeysView(main_->surface());
+  // The keys go with the summary they stand beside.
+  connect(main_.get(), &MainWindow::infoClicked, practice_, &PracticeKeysView::clear);
+  connect(main_.get(), &MainWindow::startClicked, practice_, &PracticeKeysView::clear);
   addKeyboardMenu(*main_, loadKeyboardMode(), [this](KeyboardMode mode) {
     saveKeyboardMode(mode);
     gameWindow().setKeyboardMode(mode);
@@ -56,7 +62,10 @@ GameWindow& Game::gameWindow() {
   return *game_;
 }
 
-void Game::endOfRound() { CHIUSURA(1, state_, players_, *main_, log_, systemWallClock); }
+void Game::endOfRound() {
+  CHIUSURA(1, state_, players_, *main_, log_, systemWallClock);
+  practice_->showKeys(practiceKeys(gameWindow().round().itemRecord()));
+}
 
 void Game::start() {
   // What the players do at start-up (reading the soundfont, opening the

@@ -76,7 +76,7 @@ void KeyboardView::paintKey(QPainter& p, const Key& key, const QRectF& rect, dou
   const QRectF inner = rect.adjusted(unit * 0.1, unit * 0.04, -unit * 0.1, -unit * 0.04);
   p.setPen(ink);
   if (!key.label.isEmpty()) {
-    p.setFont(labelFont(unit * (key.label.size() > 2 ? 0.26 : 0.42)));
+    p.setFont(labelFont(unit * (key.label.size() > 2 ? 0.26 : key.label.size() == 1 ? 0.6 : 0.42)));
     p.drawText(inner, Qt::AlignCenter, key.label);
   } else if (key.base.isLetter() && key.shift == key.base.toUpper()) {
     // A letter key shows its capital alone, as the keys themselves do.
