@@ -105,20 +105,24 @@ void KeyboardView::paintKey(QPainter& p, const Key& key, const QRectF& rect, dou
   }
 }
 
+QRectF KeyboardView::keyRect(int index) const {
+  const Key& key = keyboard::italianKeys()[static_cast<std::size_t>(index)];
+  const double unit = std::min(width() / (keyboard::Width + 2 * Border), height() / (keyboard::Rows + 2 * Border));
+  const QPointF origin((width() - keyboard::Width * unit) / 2, (height() - keyboard::Rows * unit) / 2);
+  return {origin.x() + (key.x + Gap / 2) * unit, origin.y() + (key.y + Gap / 2) * unit, (key.w - Gap) * unit,
+          (1 - Gap) * unit};
+}
+
 void KeyboardView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.fillRect(rect(), QColor(24, 24, 40));
   const double unit = std::min(width() / (keyboard::Width + 2 * Border), height() / (keyboard::Rows + 2 * Border));
-  const QPointF origin((width() - keyboard::Width * unit) / 2, (height() - keyboard::Rows * unit) / 2);
   const std::vector<Key>& keys = keyboard::italianKeys();
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    const Key& key = keys[i];
     const int index = static_cast<int>(i);
     const bool lit = chord_ && (chord_->key == index || chord_->modifier == index);
-    const QRectF place(origin.x() + (key.x + Gap / 2) * unit, origin.y() + (key.y + Gap / 2) * unit,
-                       (key.w - Gap) * unit, (1 - Gap) * unit);
-    paintKey(p, key, place, unit, lit);
+    paintKey(p, keys[i], keyRect(index), unit, lit);
   }
 }
 

@@ -24,6 +24,8 @@ class KeyboardView : public QWidget {
   // Lights the keys that type `c`; nothing lit for none.
   void setLit(std::optional<QChar> c);
   std::optional<QChar> lit() const { return lit_; }
+  // Where key `index` of the layout is drawn, in the widget's pixels.
+  QRectF keyRect(int index) const;
 
   static QColor fingerColour(keyboard::Finger finger);
   // One key cap in `rect` (one key unit `unit` pixels wide), lit or not.
