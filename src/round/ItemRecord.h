@@ -9,8 +9,10 @@
 // clock turns them into dates.
 
 #include <QChar>
+#include <QDateTime>
 #include <QString>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -54,7 +56,15 @@ struct RoundItems {
   std::vector<ItemRecord> items;
 };
 
-QString outcomeText(ItemRecord::Outcome outcome);  // "colpito", "atterrato", "interrotto"
+QString outcomeText(ItemRecord::Outcome outcome);
+
+// The wall-clock time of model time `t` of a round shown at model time
+// `activatedAt`, which was `activatedWall` on the wall clock. The model's
+// clock is monotonic: a change of the wall clock during the round does not
+// bend the items' times.
+inline QDateTime wallTimeOf(double t, double activatedAt, const QDateTime& activatedWall) {
+  return activatedWall.addMSecs(static_cast<qint64>(std::llround((t - activatedAt) * 1000.0)));
+}  // "colpito", "atterrato", "interrotto"
 
 // Collects the record while the round runs. The round tells it what
 // happens; it never reads a clock either.

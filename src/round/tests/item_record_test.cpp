@@ -133,6 +133,13 @@ TEST_F(RoundTest, KeysAtKnownMomentsGiveTheExpectedItemRows) {
   }
 }
 
+TEST(ItemRecordTest, ModelTimesBecomeWallTimesFromTheRoundsStart) {
+  const QDateTime shown(QDate(2026, 3, 2), QTime(9, 59, 59, 500));
+  EXPECT_EQ(wallTimeOf(1000.0, 1000.0, shown), shown);
+  EXPECT_EQ(wallTimeOf(1000.8, 1000.0, shown), QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0, 300)));
+  EXPECT_EQ(wallTimeOf(1000.0 + 3600.25, 1000.0, shown), QDateTime(QDate(2026, 3, 2), QTime(10, 59, 59, 750)));
+}
+
 TEST_F(RoundTest, AnUntouchedRoundRecordsFortyLandedItems) {
   activate(now);
   runToEnd();
@@ -143,7 +150,9 @@ TEST_F(RoundTest, AnUntouchedRoundRecordsFortyLandedItems) {
     EXPECT_EQ(record.items[i].position, static_cast<int>(i) + 1);
     EXPECT_EQ(record.items[i].item, vars().Elementi[i + 1]);
     EXPECT_EQ(record.items[i].outcome, Outcome::Atterrato);
-    if (i > 0) EXPECT_GT(record.items[i].fallStart, record.items[i - 1].fallStart);
+    if (i > 0) {
+      EXPECT_GT(record.items[i].fallStart, record.items[i - 1].fallStart);
+    }
   }
   // A new round starts a new record.
   activate(now);

@@ -160,6 +160,7 @@ void GameWindow::startRound() {
   // the screen does not say).
   const qreal refresh = screen() ? screen()->refreshRate() : 0.0;
   frames_.setRefreshRate(refresh);
+  roundStartedWall_ = QDateTime::currentDateTime();
   round_.activate(now());
   deliverEvents();
   ZB_TRACE("round start refresh" << refresh);

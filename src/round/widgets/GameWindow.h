@@ -62,6 +62,9 @@ class GameWindow : public QMainWindow, private RoundListener {
   PanelBar* statusPanels() const { return panels_; }
   GameSurface* surface() const { return surface_; }
   const Round& round() const { return round_; }
+  // The wall-clock time at which the last round was shown: with
+  // wallTimeOf() it dates the items of round().itemRecord().
+  QDateTime roundStartedWall() const { return roundStartedWall_; }
 
  signals:
   // The round has run to its end (or was abandoned) and the window is hidden.
@@ -106,6 +109,7 @@ class GameWindow : public QMainWindow, private RoundListener {
   BevelledArea* central_;
   KeyboardView* keyboard_;
   KeyboardMode keyboardMode_ = KeyboardMode::Off;
+  QDateTime roundStartedWall_;
   int tracedFall_ = 0;  // the item last traced as falling, 0 for none
   MenuRowScaling menuRow_;
 };
