@@ -107,7 +107,10 @@ void GameWindow::follow(QRect geometry, Qt::WindowStates states, int heightLess,
     const double scale = static_cast<double>(geometry.width()) / insideDesign.width();
     height += static_cast<int>(std::lround(twips::px(KeyboardTwips) * scale));
     if (const QScreen* s = screen()) {
-      const int frame = std::max(0, frameGeometry().height() - this->height());
+      // Before the window has been shown once its frame is not known yet:
+      // a title bar and a border of a usual desktop are allowed for.
+      int frame = frameGeometry().height() - this->height();
+      if (frame <= 0) frame = 36;
       height = std::min(height, s->availableGeometry().bottom() - geometry.top() - frame);
     }
   }
