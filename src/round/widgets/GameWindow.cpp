@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTime>
+#include <QTimer>
 
 #include <cmath>
 
@@ -107,11 +108,11 @@ void GameWindow::follow(QRect geometry, Qt::WindowStates states, int heightLess,
     const double scale = static_cast<double>(geometry.width()) / insideDesign.width();
     height += static_cast<int>(std::lround(twips::px(KeyboardTwips) * scale));
     if (const QScreen* s = screen()) {
-      // Before the window has been shown once its frame is not known yet:
-      // a title bar and a border of a usual desktop are allowed for.
-      int frame = frameGeometry().height() - this->height();
-      if (frame <= 0) frame = 36;
-      height = std::min(height, s->availableGeometry().bottom() - geometry.top() - frame);
+      // A first guess at the title bar; once shown, the window checks
+      // that its frame is on the screen (fitKeyboardToScreen).
+      const int insideTop = geometry.top() + 40;
+      constexpr int lowerBorder = 4;
+      height = std::min(height, s->availableGeometry().bottom() + 1 - insideTop - lowerBorder);
     }
   }
   resize(geometry.width(), height);
@@ -230,6 +231,16 @@ void GameWindow::showStatus() {
 void GameWindow::showEvent(QShowEvent* event) {
   showStatus();
   QMainWindow::showEvent(event);
+  // The window manager decorates the window after it is mapped.
+  if (keyboardMode_ != KeyboardMode::Off) QTimer::singleShot(150, this, &GameWindow::fitKeyboardToScreen);
+}
+
+void GameWindow::fitKeyboardToScreen() {
+  // The band for the keyboard must not push the status bar off a short
+  // screen: the window shrinks and its inside scales down with it.
+  if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) || !screen()) return;
+  const int overflow = frameGeometry().bottom() - screen()->availableGeometry().bottom();
+  if (overflow > 0) resize(width(), height() - overflow);
 }
 
 void GameWindow::setHeader(const QString& line) { info_->setLine(line); }

@@ -92,6 +92,7 @@ class GameWindow : public QMainWindow, private RoundListener {
   void tick();
   void showStatus();
   void layOutInside();
+  void fitKeyboardToScreen();
 
   GameState& state_;
   Hooks hooks_;
