@@ -18,6 +18,10 @@ double itemOutlineWidth(const QFont& font) {
   return std::clamp(pixels / 24.0, 1.0, 1.5);
 }
 
+QColor itemOutlineFor(const QColor& text) {
+  return text.lightnessF() < 0.3 ? QColor(kDarkItemOutline) : QColor(kItemOutline);
+}
+
 void drawItemText(QPainter& painter, const QFont& font, const QPointF& topLeft,
                   const QString& text, const QColor& colour) {
   if (text.isEmpty()) return;
@@ -27,7 +31,7 @@ void drawItemText(QPainter& painter, const QFont& font, const QPointF& topLeft,
   painter.setRenderHint(QPainter::Antialiasing);
   // The stroke is centred on the letters' edge: twice the width reaches
   // `width` beyond it, and the letters drawn after it cover the inner half.
-  painter.strokePath(letters, QPen(QColor(kItemOutline), 2 * itemOutlineWidth(font), Qt::SolidLine,
+  painter.strokePath(letters, QPen(itemOutlineFor(colour), 2 * itemOutlineWidth(font), Qt::SolidLine,
                                    Qt::RoundCap, Qt::RoundJoin));
   painter.fillPath(letters, colour);
   painter.restore();

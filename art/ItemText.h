@@ -16,8 +16,12 @@ class QPainter;
 
 namespace zembrolle::art {
 
-// The outline's colour: black, whatever the text's colour.
+// The outline's colour: black, except round the darkest texts (the last
+// colours of an explosion, left on the road), which get a light one so a
+// landed item stays readable on the grey road.
 inline constexpr QRgb kItemOutline = 0xff000000;
+inline constexpr QRgb kDarkItemOutline = 0xffe8e8e8;
+QColor itemOutlineFor(const QColor& text);
 
 // How far the outline reaches beyond the letters, in device pixels: thin,
 // growing a little with the font and never past 1.5 pixels, so that with

@@ -74,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Backdrop{"WhiteOnPaleYellow", 0xfffffbe6, 0xffffffff},
                       Backdrop{"WhiteOnLitWindow", 0xffe3b35a, 0xffffffff},
                       Backdrop{"WhiteOnNightSky", 0xff10183f, 0xffffffff},
-                      Backdrop{"YellowOnWhite", 0xffffffff, 0xffffff55}),
+                      Backdrop{"YellowOnWhite", 0xffffffff, 0xffffff55},
+                      // The last colours of an explosion, left on the road.
+                      Backdrop{"DarkBlueOnRoad", 0xff69697a, 0xff000080},
+                      Backdrop{"BlackOnRoad", 0xff69697a, 0xff000000}),
     [](const ::testing::TestParamInfo<Backdrop>& b) { return b.param.name; });
 
 // Small, game-sized and enlarged fonts: the outline stays thin and every

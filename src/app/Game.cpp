@@ -6,11 +6,15 @@
 #include <QCoreApplication>
 
 #include "app/AfterFirstPaint.h"
+#include "app/KeyboardMenu.h"
 #include "audio/volume/SystemMixer.h"
 #include "content/Levels.h"
 #include "mainwindow/widgets/CitySurface.h"
 #include "results/Chiusura.h"
 #include "results/FileResultsLog.h"
+#include "round/PracticeKeys.h"
+#include "round/keyboard/KeyboardSetting.h"
+#include "round/widgets/PracticeKeysView.h"
 #include "shared/Trace.h"
 
 namespace zembrolle {
@@ -27,6 +31,14 @@ Game::Game()
       [this] { return volumeReady_.valid() ? volumeReady_.get() : volume_.InizializzaVolume(); },
       [this](std::int16_t position) { volume_.Knob2_PositionChanged(position); }});
   connect(main_.get(), &MainWindow::quitRequested, qApp, &QCoreApplication::quit);
+  practice_ = new PracticeKeysView(main_->surface());
+  // The keys go with the summary they stand beside.
+  connect(main_.get(), &MainWindow::infoClicked, practice_, &PracticeKeysView::clear);
+  connect(main_.get(), &MainWindow::startClicked, practice_, &PracticeKeysView::clear);
+  addKeyboardMenu(*main_, loadKeyboardMode(), [this](KeyboardMode mode) {
+    saveKeyboardMode(mode);
+    gameWindow().setKeyboardMode(mode);
+  });
   connect(&levels_, &LevelDialogHost::infoLineChanged, this, [this](const QString& line) {
     main_->setInfoLine(line);
     gameWindow().setInfoLine(line);
@@ -43,13 +55,17 @@ GameWindow& Game::gameWindow() {
     game_ = std::make_unique<GameWindow>(state_, players_);
     game_->setWindowIcon(main_->windowIcon());
     connect(game_.get(), &GameWindow::roundClosing, this, &Game::endOfRound);
+    game_->setKeyboardMode(loadKeyboardMode());
     connect(game_.get(), &GameWindow::roundOver, flow_.get(), &GameFlow::roundOver);
     game_->loadPass();
   }
   return *game_;
 }
 
-void Game::endOfRound() { CHIUSURA(1, state_, *main_, log_, systemWallClock); }
+void Game::endOfRound() {
+  CHIUSURA(1, state_, *main_, log_, systemWallClock);
+  practice_->showKeys(practiceKeys(gameWindow().round().itemRecord()));
+}
 
 void Game::start() {
   // What the players do at start-up (reading the soundfont, opening the

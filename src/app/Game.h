@@ -48,6 +48,7 @@ class Game : public QObject {
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<GameWindow> game_;
   std::unique_ptr<GameFlow> flow_;
+  class PracticeKeysView* practice_ = nullptr;  // beside the summary, on the main window
 };
 
 }  // namespace zembrolle

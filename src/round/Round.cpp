@@ -52,6 +52,8 @@ void Round::loadPass() {
 
 void Round::activate(double now) {
   visible_ = true;
+  lastNow_ = now;
+  recorder_.roundActivated(now);
   resetCounters();
   phase_ = Phase::Opening;
   deadline_ = now + OpeningPause;
@@ -85,6 +87,7 @@ Round::DriverStart Round::prepareRound() {
 }
 
 void Round::advance(double now) {
+  lastNow_ = now;
   for (;;) {
     switch (phase_) {
       case Phase::Idle:
@@ -175,6 +178,7 @@ void Round::startItem(double now) {
   for (qsizetype c = 1; c <= columns; ++c)
     v_.Colori[static_cast<std::size_t>(c)] = palette::colour(palette::White);
   fallStart_ = now;
+  recorder_.itemStarted(i, v_.Elementi[static_cast<std::size_t>(i)], now);
   happened(RoundEvent::Kind::ItemStarted);
   phase_ = Phase::Falling;
 }
@@ -216,6 +220,7 @@ void Round::drawFrame(double now) {
 
 void Round::land(double x, double y, double now) {
   v_.Cadendo = 0;
+  recorder_.itemLanded();
   happened(RoundEvent::Kind::ItemLanded);
   explosion_ = {v_.Elementi[static_cast<std::size_t>(v_.Indice)], x, y, 0};
   explosionStep_ = 0;
@@ -231,6 +236,7 @@ void Round::explosionDraw() {
 }
 
 void Round::finishItemLoop() {
+  recorder_.itemEnded();
   v_.Cadendo = 0;
   itemActive_ = false;
   finishActivation();
@@ -267,6 +273,7 @@ void Round::keyPressed(QChar typed) {
     v_.InGioco = false;
     v_.Cadendo = 0;
     v_.Abbandono = true;
+    recorder_.abandoned();
     happened(RoundEvent::Kind::Abandoned);
     hide();
   }
@@ -274,10 +281,14 @@ void Round::keyPressed(QChar typed) {
   const std::optional<QChar> expected = expectedCharacter();
   if (!expected || typed.toUpper() != expected->toUpper()) {
     ++s_.Errori;
+    // Escape abandons the round; it is no attempt at the character.
+    if (expected && typed.unicode() != 27) recorder_.wrongKey(v_.PosCarattere, typed);
     return;
   }
+  recorder_.correctKey(v_.PosCarattere, lastNow_);
   const QString& item = v_.Elementi[static_cast<std::size_t>(v_.Indice)];
   if (v_.PosCarattere == item.size()) {
+    recorder_.itemCompleted();
     v_.Colori[static_cast<std::size_t>(v_.Indice)] = v_.ColoreCorrente;
     v_.InGioco = false;
     v_.Cadendo = 0;
@@ -285,6 +296,11 @@ void Round::keyPressed(QChar typed) {
   }
   ++v_.PosCarattere;
   v_.Passo += 0.3 * v_.Passo / v_.LunElemento;
+}
+
+std::optional<double> Round::fallFraction(double now) const {
+  if (phase_ != Phase::Falling || v_.Cadendo == 0) return std::nullopt;
+  return std::min(1.0, fallen(now) / surface::floorFor(fontSize_));
 }
 
 std::optional<double> Round::nextDeadline() const {

@@ -24,6 +24,7 @@
 
 #include "content/ItemGeneration.h"
 #include "content/UniformRandom.h"
+#include "round/ItemRecord.h"
 #include "round/RoundEvent.h"
 #include "shared/GameState.h"
 
@@ -113,6 +114,13 @@ class Round {
   double fontSize() const { return fontSize_; }
   bool surfaceEnabled() const { return surfaceEnabled_; }
   const RoundVariables& variables() const { return v_; }
+  // Every item of the current (or last) round and what became of it.
+  const RoundItems& itemRecord() const { return recorder_.record(); }
+  // The character the pupil should type next, if one is expected.
+  std::optional<QChar> nextCharacter() const { return expectedCharacter(); }
+  // How far the falling item has come, 0 at the top to 1 on the floor;
+  // nothing when no item falls.
+  std::optional<double> fallFraction(double now) const;
 
  private:
   enum class Phase { Idle, Opening, Preparing, Falling, Exploding, ExplosionTail };
@@ -153,6 +161,8 @@ class Round {
   int explosionStep_ = 0;
   TextDraw explosion_{};
   std::vector<TextDraw> drawing_;
+  ItemRecorder recorder_;
+  double lastNow_ = 0;  // the time of the last call that gave one
 };
 
 }  // namespace zembrolle

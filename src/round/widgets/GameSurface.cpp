@@ -29,6 +29,42 @@ GameSurface::GameSurface(Round& round, QWidget* parent) : QWidget(parent), round
   setObjectName(QStringLiteral("OUTpct"));
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  effectClock_.start();
+  effectTimer_.setInterval(16);
+  connect(&effectTimer_, &QTimer::timeout, this, &GameSurface::effectFrame);
+}
+
+std::vector<TextDraw> GameSurface::shownDraws() const {
+  std::vector<TextDraw> draws = round_.drawing();
+  const std::vector<TextDraw> extra = effects_.overlay(round_, effectClock_.elapsed());
+  draws.insert(draws.end(), extra.begin(), extra.end());
+  return draws;
+}
+
+void GameSurface::wrongKey() {
+  effects_.wrongKey(effectClock_.elapsed());
+  effectTimer_.start();
+}
+
+void GameSurface::itemCompleted(QRgb colour) {
+  const RoundVariables& v = round_.variables();
+  const QString& item = v.Elementi[static_cast<std::size_t>(v.Indice)];
+  for (const TextDraw& d : round_.drawing()) {
+    if (d.text != item) continue;
+    effects_.burst(item, pixelRect(d), QColor(colour), effectClock_.elapsed());
+    effectTimer_.start();
+    return;
+  }
+}
+
+void GameSurface::effectFrame() {
+  const qint64 ms = effectClock_.elapsed();
+  const bool running = effects_.flashing(ms) || effects_.bursting(ms);
+  drawingChanged();
+  const QRectF area = effects_.burstArea();
+  if (!area.isEmpty() || !lastBurst_.isEmpty()) repaint((area | lastBurst_).toAlignedRect());
+  lastBurst_ = effects_.bursting(ms) ? area : QRectF();
+  if (!running) effectTimer_.stop();
 }
 
 const QFont& GameSurface::itemFont() const {
@@ -86,12 +122,13 @@ QRectF GameSurface::pixelRect(const TextDraw& draw) const {
 }
 
 void GameSurface::drawingChanged() {
+  const std::vector<TextDraw> draws = shownDraws();
   std::vector<PlacedText> placed;
-  placed.reserve(round_.drawing().size());
-  for (const TextDraw& d : round_.drawing()) placed.push_back({d.text, d.colour, pixelPlace(d)});
+  placed.reserve(draws.size());
+  for (const TextDraw& d : draws) placed.push_back({d.text, d.colour, pixelPlace(d)});
   if (placed == lastPlaced_) return;  // not a pixel would change
   QRegion now;
-  for (const TextDraw& d : round_.drawing()) now += pixelRect(d).toAlignedRect().adjusted(-2, -2, 2, 2);
+  for (const TextDraw& d : draws) now += pixelRect(d).toAlignedRect().adjusted(-2, -2, 2, 2);
   // Painted at once rather than posted for later: a frame is drawn when
   // its time comes, and the event loop makes one trip less per frame.
   repaint(now + lastDrawn_);
@@ -114,12 +151,15 @@ void GameSurface::paintEvent(QPaintEvent* event) {
     if (city_.isNull()) p.fillRect(r, Qt::black);
     p.drawImage(QRectF(r), city_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
   }
-  for (const TextDraw& d : round_.drawing()) {
+  for (const TextDraw& d : shownDraws()) {
     const QRectF place = pixelRect(d);
     if (!damaged.intersects(place.toAlignedRect().adjusted(-2, -2, 2, 2))) continue;
     const QImage& image = sprite(d.text, d.colour);
     p.drawImage(place.topLeft() - art::itemSpriteInset(image.devicePixelRatio()), image);
   }
+  const qint64 ms = effectClock_.elapsed();
+  if (effects_.bursting(ms) && damaged.intersects(effects_.burstArea().toAlignedRect()))
+    effects_.paintBurst(p, itemFont(), ms);
   ZB_TRACE("paint game");
 }
 

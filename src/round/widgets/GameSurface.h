@@ -8,11 +8,14 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 
 #include <vector>
 
 #include "round/Round.h"
+#include "round/widgets/HitEffects.h"
 
 namespace zembrolle {
 
@@ -26,6 +29,10 @@ class GameSurface : public QWidget {
   QRectF pixelRect(const TextDraw& draw) const;
   // The device-pixel row a text drawn at `y` (character units) lies on.
   long pixelRow(double y) const;
+  // A wrong key: the falling item shakes red for a moment.
+  void wrongKey();
+  // The falling item was just completed: it bursts where it is.
+  void itemCompleted(QRgb colour);
 
  signals:
   void characterTyped(QChar c);
@@ -47,8 +54,15 @@ class GameSurface : public QWidget {
   qreal textWidth(const QString& text) const;
   const QImage& sprite(const QString& text, QRgb colour) const;
   QPointF pixelPlace(const TextDraw& draw) const;
+  // The round's drawing and the effects over it.
+  std::vector<TextDraw> shownDraws() const;
+  void effectFrame();
 
   Round& round_;
+  HitEffects effects_;
+  QElapsedTimer effectClock_;
+  QTimer effectTimer_;  // repaints the effects while they run
+  QRectF lastBurst_;
   QImage city_;
   QRegion lastDrawn_;
   std::vector<PlacedText> lastPlaced_;  // the frame last painted

@@ -8,11 +8,13 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTime>
+#include <QTimer>
 
 #include <cmath>
 
 #include "art/CityPicture.h"
 #include "round/widgets/GameSurface.h"
+#include "round/widgets/KeyboardView.h"
 #include "round/widgets/PanelBar.h"
 #include "shared/SurfaceLayout.h"
 #include "shared/Trace.h"
@@ -27,6 +29,8 @@ namespace {
 using namespace layout;
 // The status bar lies right under the surface.
 const QSize insideDesign(twips::px(InsideWidth), twips::px(insideHeight(PanelBar::HeightTwips)));
+// The on-screen keyboard's band, between the falling area and the status bar.
+constexpr double KeyboardTwips = 2400;
 
 std::uint32_t timeOfDaySeed() {
   return static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay());
@@ -48,15 +52,14 @@ GameWindow::GameWindow(GameState& state, PlayerCommands& players, std::shared_pt
   setMenuWidget(info_->makeMenuRow(nullptr));
 
   auto* central = new BevelledArea(this);
+  central_ = central;
   setCentralWidget(central);
-  central->setDesignSize(insideDesign);
   central->setBandColour(cityBackground());
   surface_ = new GameSurface(round_, central);
-  central->place(surface_, twips::place(SurfacePlace));
   central->setFramed(surface_);
+  keyboard_ = new KeyboardView(central);
   panels_ = new PanelBar(central);
-  central->place(panels_, twips::place(0, SurfaceMargin + SurfaceHeight, insideDesign.width() * twips::PerPixel,
-                                       PanelBar::HeightTwips));
+  layOutInside();
   central->setScaleHook([this](double scale) { panels_->setScale(scale); });
   menuRow_ = MenuRowScaling(menuWidget(), insideDesign);
   addFullScreenKey(this);
@@ -64,7 +67,15 @@ GameWindow::GameWindow(GameState& state, PlayerCommands& players, std::shared_pt
   resize(menuRow_.designWindowSize());
 
   connect(surface_, &GameSurface::characterTyped, this, [this](QChar c) {
+    const int errors = state_.Errori;
     round_.keyPressed(c, frames_.stepTime());
+    // Every key not expected is an error; a right key that leaves nothing
+    // to type completed the item.
+    if (c.unicode() != 27 && !round_.variables().Abbandono) {
+      if (state_.Errori > errors && round_.nextCharacter()) surface_->wrongKey();
+      else if (state_.Errori == errors && !round_.nextCharacter() && round_.falling())
+        surface_->itemCompleted(round_.variables().ColoreCorrente);
+    }
     deliverEvents();
     // The key's effect shows in a frame drawn at once, not at the next
     // refresh; the frames after it keep their pace from there.
@@ -84,8 +95,40 @@ void GameWindow::follow(QRect geometry, Qt::WindowStates states, int heightLess,
   }
   setWindowState(Qt::WindowNoState);
   menuWidget()->setFixedHeight(rowHeight);
-  resize(geometry.width(), geometry.height() - heightLess);
+  int height = geometry.height() - heightLess;
+  if (keyboardMode_ != KeyboardMode::Off) {
+    // The keyboard's band at the main window's scale, as far as the screen
+    // has room; on a small screen the whole inside is scaled down instead.
+    const double scale = static_cast<double>(geometry.width()) / insideDesign.width();
+    height += static_cast<int>(std::lround(twips::px(KeyboardTwips) * scale));
+    if (const QScreen* s = screen()) {
+      // A first guess at the title bar; once shown, the window checks
+      // that its frame is on the screen (fitKeyboardToScreen).
+      const int insideTop = geometry.top() + 40;
+      constexpr int lowerBorder = 4;
+      height = std::min(height, s->availableGeometry().bottom() + 1 - insideTop - lowerBorder);
+    }
+  }
+  resize(geometry.width(), height);
   move(geometry.topLeft());
+}
+
+void GameWindow::layOutInside() {
+  const bool keys = keyboardMode_ != KeyboardMode::Off;
+  const double band = keys ? KeyboardTwips : 0;
+  const double width = InsideWidth;
+  central_->setDesignSize(insideDesign + QSize(0, twips::px(band)));
+  central_->place(surface_, twips::place(SurfacePlace));
+  central_->place(keyboard_, twips::place(0, SurfaceMargin + SurfaceHeight, width, band));
+  keyboard_->setVisible(keys);
+  central_->place(panels_, twips::place(0, SurfaceMargin + SurfaceHeight + band, width, PanelBar::HeightTwips));
+}
+
+void GameWindow::setKeyboardMode(KeyboardMode mode) {
+  if (mode == keyboardMode_) return;
+  keyboardMode_ = mode;
+  layOutInside();
+  keyboard_->setLit(keyToLight(keyboardMode_, round_, now()));
 }
 
 void GameWindow::resizeEvent(QResizeEvent* event) {
@@ -113,6 +156,7 @@ void GameWindow::startRound() {
   // the screen does not say).
   const qreal refresh = screen() ? screen()->refreshRate() : 0.0;
   frames_.setRefreshRate(refresh);
+  roundStartedWall_ = QDateTime::currentDateTime();
   round_.activate(now());
   deliverEvents();
   ZB_TRACE("round start refresh" << refresh);
@@ -131,6 +175,7 @@ void GameWindow::step() {
   deliverEvents();
   traceFalls();
   surface_->drawingChanged();  // paints now if a pixel changed
+  if (keyboardMode_ != KeyboardMode::Off) keyboard_->setLit(keyToLight(keyboardMode_, round_, frames_.stepTime()));
   ZB_TRACE("frame");
   schedule();
 }
@@ -178,6 +223,16 @@ void GameWindow::showStatus() {
 void GameWindow::showEvent(QShowEvent* event) {
   showStatus();
   QMainWindow::showEvent(event);
+  // The window manager decorates the window after it is mapped.
+  if (keyboardMode_ != KeyboardMode::Off) QTimer::singleShot(150, this, &GameWindow::fitKeyboardToScreen);
+}
+
+void GameWindow::fitKeyboardToScreen() {
+  // The band for the keyboard must not push the status bar off a short
+  // screen: the window shrinks and its inside scales down with it.
+  if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) || !screen()) return;
+  const int overflow = frameGeometry().bottom() - screen()->availableGeometry().bottom();
+  if (overflow > 0) resize(width(), height() - overflow);
 }
 
 void GameWindow::setHeader(const QString& line) { info_->setLine(line); }

@@ -15,13 +15,16 @@
 #include "round/Round.h"
 #include "round/RoundListener.h"
 #include "round/RoundOutlet.h"
+#include "round/keyboard/KeyboardHint.h"
 #include "round/widgets/LocalClock.h"
 #include "round/widgets/WindowTime.h"
 #include "shared/widgets/WindowScaling.h"
 
 namespace zembrolle {
 
+class BevelledArea;
 class GameSurface;
+class KeyboardView;
 class InfoLineLabel;
 class PanelBar;
 
@@ -44,10 +47,18 @@ class GameWindow : public QMainWindow, private RoundListener {
   // bottom panel takes beyond the status bar) and the menu row `rowHeight`
   // high, so the inside keeps the main window's scale.
   void follow(QRect geometry, Qt::WindowStates states, int heightLess, int rowHeight);
+  // Shows the on-screen keyboard under the falling area, or not: the window
+  // grows by its band, the falling area stays as it is.
+  void setKeyboardMode(KeyboardMode mode);
+  KeyboardMode keyboardMode() const { return keyboardMode_; }
+  KeyboardView* keyboard() const { return keyboard_; }
 
   PanelBar* statusPanels() const { return panels_; }
   GameSurface* surface() const { return surface_; }
   const Round& round() const { return round_; }
+  // The wall-clock time at which the last round was shown: with
+  // wallTimeOf() it dates the items of round().itemRecord().
+  QDateTime roundStartedWall() const { return roundStartedWall_; }
 
   // A round leaves the window by these two signals, in this order.
  signals:
@@ -78,6 +89,8 @@ class GameWindow : public QMainWindow, private RoundListener {
   void schedule();
   void tick();
   void showStatus();
+  void layOutInside();
+  void fitKeyboardToScreen();
 
   GameState& state_;
   UniformRandom random_;
@@ -91,6 +104,10 @@ class GameWindow : public QMainWindow, private RoundListener {
   GameSurface* surface_;
   PanelBar* panels_;
   InfoLineLabel* info_;
+  BevelledArea* central_;
+  KeyboardView* keyboard_;
+  KeyboardMode keyboardMode_ = KeyboardMode::Off;
+  QDateTime roundStartedWall_;
   int tracedFall_ = 0;  // the item last traced as falling, 0 for none
   MenuRowScaling menuRow_;
 };
