@@ -319,6 +319,16 @@ class KeptLog {
   const DeliveryProbe& probe_;
 };
 
+// Whether two paths name one file, through links and however they are
+// spelled; a file not made yet is known by its folder and its name.
+bool sameFile(const fs::path& one, const fs::path& other) {
+  std::error_code error;
+  if (fs::exists(one, error) && fs::exists(other, error)) return fs::equivalent(one, other, error);
+  const fs::path oneFolder = one.parent_path().empty() ? fs::path(".") : one.parent_path();
+  const fs::path otherFolder = other.parent_path().empty() ? fs::path(".") : other.parent_path();
+  return one.filename() == other.filename() && fs::equivalent(oneFolder, otherFolder, error);
+}
+
 bool appendTo(const fs::path& file, const std::string& header, std::string_view line,
               std::chrono::milliseconds lockTimeout) {
   const AppendResult result = appendUnderLock(file, header, line, lockTimeout);
@@ -354,7 +364,17 @@ KeptLogResult deliverKeptThenStore(const KeptLogFiles& files, std::string_view l
   KeptLog kept(files, lockTimeout, probe);
   // A journal names its own log, so it is finished even when today's line
   // names no folder.
-  if (kept.finishJournal() && !files.target.empty()) {
+  const bool journalFinished = kept.finishJournal();
+  if (!files.target.empty() && sameFile(files.target, files.kept)) {
+    // The data folder is the fallback folder (a teacher wrote there the
+    // folder a notice showed): what is kept is already where it belongs.
+    if (!line.empty()) {
+      result.line = appendTo(files.target, files.header, line, lockTimeout) ? LineStore::Target
+                                                                             : LineStore::Lost;
+    }
+    return result;
+  }
+  if (journalFinished && !files.target.empty()) {
     while (kept.deliverOldest(result.delivered)) {
     }
   }

@@ -186,15 +186,16 @@ AppendResult appendExclusive(const std::filesystem::path& path, std::string_view
 }
 
 std::intptr_t lockOwnFile(const std::filesystem::path& path, std::chrono::milliseconds timeout,
-                          std::string& error) {
+                          std::string& error, bool& unsupported) {
   Backoff backoff(timeout);
   HANDLE file = openShared(path, backoff, error);
   if (file == INVALID_HANDLE_VALUE) return -1;
-  if (lockWhole(file, backoff, error) != Locking::Locked) {
-    if (error.empty()) error = "the file system has no locks";
+  const Locking locking = lockWhole(file, backoff, error);
+  if (locking == Locking::Failed) {
     CloseHandle(file);
     return -1;
   }
+  unsupported = locking == Locking::Unsupported;
   return reinterpret_cast<std::intptr_t>(file);
 }
 
@@ -319,7 +320,7 @@ AppendResult appendExclusive(const std::filesystem::path& path, std::string_view
 }
 
 std::intptr_t lockOwnFile(const std::filesystem::path& path, std::chrono::milliseconds timeout,
-                          std::string& error) {
+                          std::string& error, bool& unsupported) {
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) {
     error = systemMessage("open", errno);
@@ -328,6 +329,10 @@ std::intptr_t lockOwnFile(const std::filesystem::path& path, std::chrono::millis
   Backoff backoff(timeout);
   while (tryLockWholeFile(fd) != 0) {
     const int code = errno;
+    if (locksUnsupported(code)) {
+      unsupported = true;
+      break;
+    }
     if (code != EAGAIN && code != EACCES && code != EINTR) {
       error = systemMessage("fcntl", code);
       ::close(fd);
@@ -359,9 +364,21 @@ AppendResult appendUnderLock(const std::filesystem::path& file, std::string_view
 
 std::unique_ptr<FileLock> FileLock::acquire(const std::filesystem::path& file,
                                             std::chrono::milliseconds timeout, std::string& error) {
-  const std::intptr_t handle = lockOwnFile(file, timeout, error);
+  const auto started = std::chrono::steady_clock::now();
+  bool unsupported = false;
+  const std::intptr_t handle = lockOwnFile(file, timeout, error, unsupported);
   if (handle == -1) return nullptr;
-  return std::unique_ptr<FileLock>(new FileLock(handle));
+  std::unique_lock<std::timed_mutex> inProcess;
+  if (unsupported) {
+    static std::timed_mutex unlockableFiles;
+    inProcess = std::unique_lock<std::timed_mutex>(unlockableFiles, std::defer_lock);
+    if (!inProcess.try_lock_until(started + timeout)) {
+      releaseOwnFile(handle);
+      error = "the file stayed in use by another part of the program";
+      return nullptr;
+    }
+  }
+  return std::unique_ptr<FileLock>(new FileLock(handle, std::move(inProcess)));
 }
 
 FileLock::~FileLock() { releaseOwnFile(handle_); }

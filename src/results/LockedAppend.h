@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -42,7 +43,10 @@ AppendResult appendUnderLock(const std::filesystem::path& file, std::string_view
 
 // An exclusive lock on a file of its own (created when missing), for work
 // that spans several files; held until destroyed. Empty when it could not be
-// taken within `timeout`, with the reason in `error`.
+// taken within `timeout`, with the reason in `error`. Where the file system
+// has no record locks (a network home without a lock daemon), the holders in
+// this process still take turns, and other processes are not kept out:
+// refusing would lose the work the lock guards.
 class FileLock {
  public:
   static std::unique_ptr<FileLock> acquire(const std::filesystem::path& file,
@@ -52,8 +56,10 @@ class FileLock {
   FileLock& operator=(const FileLock&) = delete;
 
  private:
-  explicit FileLock(std::intptr_t handle) : handle_(handle) {}
+  FileLock(std::intptr_t handle, std::unique_lock<std::timed_mutex> inProcess)
+      : handle_(handle), inProcess_(std::move(inProcess)) {}
   std::intptr_t handle_;
+  std::unique_lock<std::timed_mutex> inProcess_;  // held only where the file cannot be locked
 };
 
 }  // namespace zembrolle

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <memory>
 #include <vector>
 
@@ -184,6 +185,92 @@ TEST_P(KilledDelivery, EveryRecordEndsUpExactlyOnceInEachLog) {
 
 INSTANTIATE_TEST_SUITE_P(Delivery, KilledDelivery, ::testing::Values(1, 2),
                          [](const auto& test) { return test.param == 1 ? "KilledOnce" : "KilledTwice"; });
+
+// A teacher who writes the folder the notice showed into the data-folder
+// file makes the data folder's logs the kept logs themselves: each round is
+// then written once, as in any data folder, however the folder is named.
+TEST(Delivery, DataFolderThatIsTheFallbackTakesEachRoundOnce) {
+  const struct { const char* what; const char* line; const char* folderLink; bool linkLogs; } rows[] = {
+      {"the same spelling", "fallback/", nullptr, false},
+      {"another spelling", ".\\fallback\\\\", nullptr, false},
+      {"through a link to the folder", "collegamento/", "collegamento", false},
+      {"logs that are links to the kept logs", "Quadernix/", nullptr, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Lab lab;
+    ASSERT_TRUE(writeBytes(lab.work.filePath("percorso.txt"), "\x1B\r\n"));
+    const QStringList args{lab.work.path(), lab.fallback(), "5"};
+    auto keep = startAppendWorker(args + QStringList{"1"});
+    ASSERT_TRUE(keep->waitForFinished(60'000));
+    ASSERT_EQ(keep->exitCode(), 2);
+    if (row.folderLink) {
+      ASSERT_TRUE(QFile::link(lab.fallback(), lab.work.filePath(row.folderLink)));
+    }
+    if (row.linkLogs) {
+      ASSERT_TRUE(QDir().mkpath(lab.dataFolder()));
+      for (const char* log : {"DatiZemb.txt", "DatiZemb.csv"}) {
+        ASSERT_TRUE(QFile::link(lab.fallback() + log, lab.dataFolder() + log));
+      }
+    }
+    ASSERT_TRUE(writeBytes(lab.work.filePath("percorso.txt"), QByteArray(row.line) + "\r\n"));
+
+    auto next = startAppendWorker(args + QStringList{"2", "--first-round", "1"});
+    if (!next->waitForFinished(20'000)) {
+      next->kill();
+      next->waitForFinished();
+      ADD_FAILURE() << "two rounds never ended";
+      continue;
+    }
+    EXPECT_EQ(next->exitCode(), 0) << "stored as in any data folder";
+    QByteArray text = textLogHeader(), csv = csvLogHeader();
+    for (int n = 0; n < 3; ++n) {
+      text += textLogRecord(workerRecord(5, n), When);
+      csv += csvLogRecord(workerRecord(5, n), When);
+    }
+    EXPECT_EQ(withoutStamps(readBytes(lab.fallback() + "DatiZemb.txt")), withoutStamps(text));
+    EXPECT_EQ(withoutStamps(readBytes(lab.fallback() + "DatiZemb.csv")), withoutStamps(csv));
+  }
+}
+
+#ifdef RESULTS_NO_LOCKS_SHIM
+// A fallback folder on a network home without a lock daemon refuses record
+// locks: the rounds are still kept there, one copy at a time, and delivered
+// once the data folder takes them.
+TEST(Delivery, FallbackWithoutRecordLocksStillKeepsAndDelivers) {
+  const struct { const char* what; int error; } rows[] = {
+      {"no locks available", ENOLCK},
+      {"locks not implemented", ENOSYS},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Lab lab;
+    ASSERT_TRUE(QDir().mkpath(lab.fallback()));
+    QProcessEnvironment noLocks = QProcessEnvironment::systemEnvironment();
+    noLocks.insert("LD_PRELOAD", RESULTS_NO_LOCKS_SHIM);
+    noLocks.insert("ZB_NO_LOCKS_UNDER", lab.fallback());
+    noLocks.insert("ZB_NO_LOCKS_ERRNO", QString::number(row.error));
+    noLocks.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
+    ASSERT_TRUE(writeBytes(lab.work.filePath("percorso.txt"), "\x1B\r\n"));
+    const QStringList args{lab.work.path(), lab.fallback(), "1"};
+    auto keep = startAppendWorker(args + QStringList{"2"}, noLocks);
+    ASSERT_TRUE(keep->waitForFinished(60'000));
+    EXPECT_EQ(keep->exitCode(), 2) << "kept, not lost";
+    EXPECT_EQ(withoutStamps(readBytes(lab.fallback() + "DatiZemb.txt")),
+              withoutStamps(textLogHeader() + textLines({0, 1})));
+
+    ASSERT_TRUE(lab.pointAtDataFolder());
+    auto deliver = startAppendWorker(args + QStringList{"1", "--first-round", "2"}, noLocks);
+    ASSERT_TRUE(deliver->waitForFinished(60'000));
+    EXPECT_EQ(deliver->exitCode(), 0);
+    EXPECT_EQ(withoutStamps(readBytes(lab.dataFolder() + "DatiZemb.txt")),
+              withoutStamps(textLogHeader() + textLines({0, 1, 2})));
+    EXPECT_EQ(withoutStamps(readBytes(lab.dataFolder() + "DatiZemb.csv")),
+              withoutStamps(csvLogHeader() + csvLines({0, 1, 2})));
+    EXPECT_FALSE(QFile::exists(lab.fallback() + "DatiZemb.txt"));
+  }
+}
+#endif
 
 TEST(Delivery, TwoCopiesUnderOneAccountDeliverEachKeptRoundOnce) {
   Lab lab;
