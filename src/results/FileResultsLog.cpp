@@ -73,7 +73,9 @@ FileResultsLog::FileResultsLog() : FileResultsLog(Places{}) {}
 FileResultsLog::FileResultsLog(Places places) : places_(std::move(places)) {}
 
 LogOutcome FileResultsLog::append(const RoundRecord& record, const WallClock& now) {
-  return store(textLogRecord(record, now()), [&] { return csvLogRecord(record, now()); });
+  // One moment for both lines: a spreadsheet and a text viewer show the round alike.
+  const QDateTime endedAt = now();
+  return store(textLogRecord(record, endedAt), [&] { return csvLogRecord(record, endedAt); });
 }
 
 LogOutcome FileResultsLog::deliverKept() { return store({}, [] { return QByteArray(); }); }

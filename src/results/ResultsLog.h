@@ -39,14 +39,15 @@ class ResultsLog {
  public:
   virtual ~ResultsLog() = default;
   // Appends the round to the text log, then to the spreadsheet log; `now`
-  // is read once for each.
+  // is read once, and both lines carry that moment.
   virtual LogOutcome append(const RoundRecord& record, const WallClock& now) = 0;
   // Delivers rounds kept on this computer, with no round of its own.
   virtual LogOutcome deliverKept() { return {RecordStore::DataFolder, RecordStore::DataFolder, {}, {}, 0, 0}; }
 };
 
 // Stores rounds without holding up the caller: `stored` runs later, on the
-// caller's thread, with what happened to the record.
+// caller's thread, with what happened to the record. `now` is read at the
+// call, the round's end, however late the lines are written.
 class RoundStore {
  public:
   virtual ~RoundStore() = default;

@@ -40,8 +40,12 @@ ResultsWriter::~ResultsWriter() {
 
 void ResultsWriter::store(const RoundRecord& record, WallClock now,
                           std::function<void(const LogOutcome&)> stored) {
-  post([this, record, now = std::move(now), stored = std::move(stored)] {
-    const LogOutcome outcome = guarded([&] { return log_->append(record, now); });
+  // The round's time is the moment it ended, not the moment a slow share or
+  // another computer's lock lets its lines be written.
+  const QDateTime endedAt = now();
+  post([this, record, endedAt, stored = std::move(stored)] {
+    const LogOutcome outcome =
+        guarded([&] { return log_->append(record, [endedAt] { return endedAt; }); });
     QMetaObject::invokeMethod(this, [stored, outcome] { stored(outcome); }, Qt::QueuedConnection);
   });
 }

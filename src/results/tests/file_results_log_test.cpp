@@ -24,7 +24,7 @@ using std::chrono::milliseconds;
 
 namespace {
 
-// Hands out one second after another, so each file's stamp shows which
+// Hands out one second after another, so each line's stamp shows which
 // reading of the clock it got.
 struct TickingClock {
   QDateTime next{QDate(2024, 10, 1), QTime(8, 0, 0)};
@@ -60,13 +60,13 @@ TEST(FileResultsLog, FirstRoundWritesHeadersAndEachRoundOneRecord) {
   const LogOutcome first = log.append(First, time.clock());
   const LogOutcome second = log.append(Second, time.clock());
 
-  ASSERT_EQ(time.given.size(), 4u);  // read once per file and round
+  ASSERT_EQ(time.given.size(), 2u);  // read once per round: both logs show the same moment
   EXPECT_EQ(readBytes(lab.dataFolder() + "DatiZemb.txt"),
             textLogHeader() + textLogRecord(First, time.given[0]) +
-                textLogRecord(Second, time.given[2]));
+                textLogRecord(Second, time.given[1]));
   EXPECT_EQ(readBytes(lab.dataFolder() + "DatiZemb.csv"),
-            csvLogHeader() + csvLogRecord(First, time.given[1]) +
-                csvLogRecord(Second, time.given[3]));
+            csvLogHeader() + csvLogRecord(First, time.given[0]) +
+                csvLogRecord(Second, time.given[1]));
   for (const LogOutcome& outcome : {first, second}) {
     EXPECT_EQ(outcome.textLog, RecordStore::DataFolder);
     EXPECT_EQ(outcome.csvLog, RecordStore::DataFolder);
@@ -91,7 +91,7 @@ TEST(FileResultsLog, DataFolderIsFoundAndCreatedHoweverTheLineIsWritten) {
     const LogOutcome outcome = lab.log().append(First, time.clock());
     const QString folder = lab.work.filePath(row.folder);
     EXPECT_EQ(readBytes(folder + "/DatiZemb.txt"), textLogHeader() + textLogRecord(First, time.given[0]));
-    EXPECT_EQ(readBytes(folder + "/DatiZemb.csv"), csvLogHeader() + csvLogRecord(First, time.given[1]));
+    EXPECT_EQ(readBytes(folder + "/DatiZemb.csv"), csvLogHeader() + csvLogRecord(First, time.given[0]));
     EXPECT_EQ(outcome.textLog, RecordStore::DataFolder);
     EXPECT_EQ(outcome.csvLog, RecordStore::DataFolder);
   }
@@ -108,7 +108,7 @@ TEST(FileResultsLog, DataFolderIsReadAfreshForEveryRound) {
   EXPECT_EQ(readBytes(lab.work.filePath("old/DatiZemb.txt")),
             textLogHeader() + textLogRecord(First, time.given[0]));
   EXPECT_EQ(readBytes(lab.work.filePath("new/DatiZemb.txt")),
-            textLogHeader() + textLogRecord(Second, time.given[2]));
+            textLogHeader() + textLogRecord(Second, time.given[1]));
 }
 
 TEST(FileResultsLog, AFileStartedAfreshGetsItsOwnHeader) {
@@ -133,10 +133,10 @@ TEST(FileResultsLog, AFileStartedAfreshGetsItsOwnHeader) {
 
     const QByteArray text = readBytes(lab.dataFolder() + "DatiZemb.txt");
     const QByteArray csv = readBytes(lab.dataFolder() + "DatiZemb.csv");
-    const QByteArray secondText = textLogRecord(Second, time.given[2]);
-    const QByteArray secondCsv = csvLogRecord(Second, time.given[3]);
+    const QByteArray secondText = textLogRecord(Second, time.given[1]);
+    const QByteArray secondCsv = csvLogRecord(Second, time.given[1]);
     const QByteArray firstText = textLogRecord(First, time.given[0]);
-    const QByteArray firstCsv = csvLogRecord(First, time.given[1]);
+    const QByteArray firstCsv = csvLogRecord(First, time.given[0]);
     EXPECT_EQ(text, row.emptied ? textLogHeader() + secondText
                                 : textLogHeader() + firstText + secondText);
     EXPECT_EQ(csv, row.removed ? csvLogHeader() + secondCsv : csvLogHeader() + firstCsv + secondCsv);
@@ -169,9 +169,9 @@ TEST(FileResultsLog, RecordTheDataFolderRefusesIsKeptInTheFallbackAndReported) {
         << outcome.notice().toStdString();
     EXPECT_EQ(readBytes(lab.fallback() + "DatiZemb.txt"),
               textLogHeader() + textLogRecord(First, time.given[0]) +
-                  textLogRecord(Second, time.given[2]));
-    const QByteArray csvSoFar = csvLogHeader() + csvLogRecord(First, time.given[1]) +
-                                csvLogRecord(Second, time.given[3]);
+                  textLogRecord(Second, time.given[1]));
+    const QByteArray csvSoFar = csvLogHeader() + csvLogRecord(First, time.given[0]) +
+                                csvLogRecord(Second, time.given[1]);
     const QString csvHome = outcome.csvLog == RecordStore::Fallback ? lab.fallback() : lab.dataFolder();
     EXPECT_EQ(readBytes(csvHome + "DatiZemb.csv"), csvSoFar);
   }
@@ -213,6 +213,6 @@ TEST(FileResultsLog, LogLockedTooLongGoesToTheFallbackAndTheNextRoundReturns) {
   EXPECT_FALSE(QFile::exists(lab.fallback() + "DatiZemb.txt"));
   EXPECT_EQ(readBytes(lab.dataFolder() + "DatiZemb.txt"),
             textLogHeader() + textLogRecord(First, time.given[0]) +
-                textLogRecord(Second, time.given[2]) + textLogRecord(First, time.given[4]));
+                textLogRecord(Second, time.given[1]) + textLogRecord(First, time.given[2]));
 }
 #endif
