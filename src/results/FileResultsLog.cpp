@@ -28,6 +28,14 @@ std::filesystem::path nativePath(const QString& path) {
 #endif
 }
 
+QString qtPath(const std::filesystem::path& path) {
+#ifdef Q_OS_WIN
+  return QDir::fromNativeSeparators(QString::fromStdWString(path.wstring()));
+#else
+  return QFile::decodeName(QByteArray::fromStdString(path.string()));
+#endif
+}
+
 std::string_view bytesOf(const QByteArray& bytes) {
   return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
@@ -98,8 +106,10 @@ LogOutcome FileResultsLog::store(const QByteArray& text, const std::function<QBy
                              nativePath(outcome.fallbackFolder + name),
                              std::string(bytesOf(header))};
     const KeptLogResult result =
-        deliverKeptThenStore(files, bytesOf(line), places_.lockTimeout, places_.probe);
+        deliverKeptThenStore(files, bytesOf(line), LockWait(places_.lockTimeout, &givingUp_),
+                             places_.probe);
     delivered = result.delivered;
+    if (!result.unsettledFolder.empty()) outcome.unsettledFolder = qtPath(result.unsettledFolder);
     if (result.line == LineStore::None) {
       return result.stillWaiting ? RecordStore::Fallback : RecordStore::DataFolder;
     }

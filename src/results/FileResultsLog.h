@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 
 #include "results/KeptRounds.h"
@@ -32,12 +33,14 @@ class FileResultsLog final : public ResultsLog {
 
   LogOutcome append(const RoundRecord& record, const WallClock& now) override;
   LogOutcome deliverKept() override;
+  void giveUpWaiting() override { givingUp_ = true; }
 
  private:
   // `text` and `csv` empty: only the kept records are delivered.
   LogOutcome store(const QByteArray& text, const std::function<QByteArray()>& csv);
 
   Places places_;
+  std::atomic<bool> givingUp_{false};
 };
 
 }  // namespace zembrolle

@@ -220,13 +220,23 @@ Found lookFor(const fs::path& target, std::uint64_t offset, const std::string& r
   return Found::No;
 }
 
+// Whether two paths name one file, through links and however they are
+// spelled; a file not made yet is known by its folder and its name.
+bool sameFile(const fs::path& one, const fs::path& other) {
+  std::error_code error;
+  if (fs::exists(one, error) && fs::exists(other, error)) return fs::equivalent(one, other, error);
+  const fs::path oneFolder = one.parent_path().empty() ? fs::path(".") : one.parent_path();
+  const fs::path otherFolder = other.parent_path().empty() ? fs::path(".") : other.parent_path();
+  return one.filename() == other.filename() && fs::equivalent(oneFolder, otherFolder, error);
+}
+
 class KeptLog {
  public:
-  KeptLog(const KeptLogFiles& files, std::chrono::milliseconds lockTimeout,
+  KeptLog(const KeptLogFiles& files, const LockWait& lockWait,
           const DeliveryProbe& probe)
       : files_(files),
         journalPath_(withSuffix(files.kept, JournalSuffix)),
-        lockTimeout_(lockTimeout),
+        lockWait_(lockWait),
         probe_(probe) {}
 
   // Finishes a delivery cut short. False when it cannot be finished yet.
@@ -242,7 +252,10 @@ class KeptLog {
     if (!journal) return clearJournal();
     if (!journal->delivered) {
       switch (lookFor(pathFrom(journal->target), journal->offset, journal->record)) {
-        case Found::Unknown: return false;
+        case Found::Unknown:
+          if (!goneForGood(pathFrom(journal->target))) return false;
+          unsettledFolder_ = pathFrom(journal->target).parent_path();
+          return clearJournal();
         case Found::No: return clearJournal();
         case Found::Yes: break;
       }
@@ -262,7 +275,7 @@ class KeptLog {
     Journal journal{false, 0, leadingCopies(records, records.front()), pathText(files_.target),
                     records.front()};
     const AppendResult sent = appendUnderLock(
-        files_.target, files_.header, journal.record, lockTimeout_, [&](std::uint64_t size) {
+        files_.target, files_.header, journal.record, lockWait_, [&](std::uint64_t size) {
           journal.offset = size;
           if (!writeJournal(journal)) return false;
           reach(probe_, DeliveryStep::JournalWritten);
@@ -283,6 +296,8 @@ class KeptLog {
     ++delivered;
     return true;
   }
+
+  const fs::path& unsettledFolder() const { return unsettledFolder_; }
 
   bool hasKeptRecords() const {
     const std::optional<std::string> bytes = readWhole(files_.kept);
@@ -313,25 +328,26 @@ class KeptLog {
     return true;
   }
 
+  // A log whose folder is not there while today's data folder is another
+  // one that is: the share was moved, and waiting for it would hold up
+  // every later record.
+  bool goneForGood(const fs::path& target) const {
+    std::error_code error;
+    if (files_.target.empty() || !fs::is_directory(files_.target.parent_path(), error)) return false;
+    const bool gone = !fs::exists(target.parent_path(), error) && !error;
+    return gone && !sameFile(target, files_.target);
+  }
+
   const KeptLogFiles& files_;
+  fs::path unsettledFolder_;
   fs::path journalPath_;
-  std::chrono::milliseconds lockTimeout_;
+  LockWait lockWait_;
   const DeliveryProbe& probe_;
 };
 
-// Whether two paths name one file, through links and however they are
-// spelled; a file not made yet is known by its folder and its name.
-bool sameFile(const fs::path& one, const fs::path& other) {
-  std::error_code error;
-  if (fs::exists(one, error) && fs::exists(other, error)) return fs::equivalent(one, other, error);
-  const fs::path oneFolder = one.parent_path().empty() ? fs::path(".") : one.parent_path();
-  const fs::path otherFolder = other.parent_path().empty() ? fs::path(".") : other.parent_path();
-  return one.filename() == other.filename() && fs::equivalent(oneFolder, otherFolder, error);
-}
-
 bool appendTo(const fs::path& file, const std::string& header, std::string_view line,
-              std::chrono::milliseconds lockTimeout) {
-  const AppendResult result = appendUnderLock(file, header, line, lockTimeout);
+              const LockWait& lockWait) {
+  const AppendResult result = appendUnderLock(file, header, line, lockWait);
   if (!result.ok) std::fprintf(stderr, "Cannot append to a results log: %s\n", result.error.c_str());
   return result.ok;
 }
@@ -339,37 +355,37 @@ bool appendTo(const fs::path& file, const std::string& header, std::string_view 
 }  // namespace
 
 KeptLogResult deliverKeptThenStore(const KeptLogFiles& files, std::string_view line,
-                                   std::chrono::milliseconds lockTimeout,
-                                   const DeliveryProbe& probe) {
+                                   const LockWait& lockWait, const DeliveryProbe& probe) {
   KeptLogResult result;
   std::error_code error;
   fs::create_directories(files.kept.parent_path(), error);
   // Deliveries may wait for the data folder's lock once for each log.
   std::string lockError;
   const std::unique_ptr<FileLock> lock =
-      FileLock::acquire(files.kept.parent_path() / LockFileName, lockTimeout * 4, lockError);
+      FileLock::acquire(files.kept.parent_path() / LockFileName, lockWait.times(4), lockError);
   if (!lock) {
     // Another copy of the program is stuck delivering: the round still
     // goes straight to the data folder rather than nowhere.
     std::fprintf(stderr, "Kept records not reachable: %s\n", lockError.c_str());
     result.stillWaiting = true;
     if (!line.empty()) {
-      result.line = !files.target.empty() && appendTo(files.target, files.header, line, lockTimeout)
+      result.line = !files.target.empty() && appendTo(files.target, files.header, line, lockWait)
                         ? LineStore::Target
                         : LineStore::Lost;
     }
     return result;
   }
 
-  KeptLog kept(files, lockTimeout, probe);
+  KeptLog kept(files, lockWait, probe);
   // A journal names its own log, so it is finished even when today's line
   // names no folder.
   const bool journalFinished = kept.finishJournal();
+  result.unsettledFolder = kept.unsettledFolder();
   if (!files.target.empty() && sameFile(files.target, files.kept)) {
     // The data folder is the fallback folder (a teacher wrote there the
     // folder a notice showed): what is kept is already where it belongs.
     if (!line.empty()) {
-      result.line = appendTo(files.target, files.header, line, lockTimeout) ? LineStore::Target
+      result.line = appendTo(files.target, files.header, line, lockWait) ? LineStore::Target
                                                                              : LineStore::Lost;
     }
     return result;
@@ -380,9 +396,9 @@ KeptLogResult deliverKeptThenStore(const KeptLogFiles& files, std::string_view l
   }
   bool waiting = kept.hasKeptRecords();
   if (!line.empty()) {
-    if (!waiting && !files.target.empty() && appendTo(files.target, files.header, line, lockTimeout)) {
+    if (!waiting && !files.target.empty() && appendTo(files.target, files.header, line, lockWait)) {
       result.line = LineStore::Target;
-    } else if (appendTo(files.kept, files.header, line, lockTimeout)) {
+    } else if (appendTo(files.kept, files.header, line, lockWait)) {
       result.line = LineStore::Kept;
       waiting = true;
     } else {

@@ -42,10 +42,11 @@ void sleepFor(Clock::duration duration) {
 // by another program is not polled at full speed.
 class Backoff {
  public:
-  explicit Backoff(std::chrono::milliseconds timeout) : deadline_(Clock::now() + timeout) {}
+  explicit Backoff(const LockWait& wait)
+      : deadline_(Clock::now() + wait.timeout), giveUp_(wait.giveUp) {}
   bool waitAgain() {
     const auto now = Clock::now();
-    if (now >= deadline_) return false;
+    if (now >= deadline_ || (giveUp_ != nullptr && giveUp_->load())) return false;
     sleepFor(std::min<Clock::duration>(delay_, deadline_ - now));
     delay_ = std::min<Clock::duration>(delay_ * 2, std::chrono::milliseconds(20));
     return true;
@@ -53,6 +54,7 @@ class Backoff {
 
  private:
   Clock::time_point deadline_;
+  const std::atomic<bool>* giveUp_;
   Clock::duration delay_ = std::chrono::microseconds(200);
 };
 
@@ -163,9 +165,9 @@ Locking lockWhole(HANDLE file, Backoff& backoff, std::string& error) {
 // Locks are held per handle, so two writers in one process exclude each
 // other as two computers do.
 AppendResult appendExclusive(const std::filesystem::path& path, std::string_view headerWhenEmpty,
-                             std::string_view line, std::chrono::milliseconds lockTimeout,
+                             std::string_view line, const LockWait& lockWait,
                              const BeforeAppend& beforeAppend) {
-  Backoff backoff(lockTimeout);
+  Backoff backoff(lockWait);
   std::string error;
   HANDLE file = openShared(path, backoff, error);
   if (file == INVALID_HANDLE_VALUE) return failure(error);
@@ -185,9 +187,9 @@ AppendResult appendExclusive(const std::filesystem::path& path, std::string_view
   return result;
 }
 
-std::intptr_t lockOwnFile(const std::filesystem::path& path, std::chrono::milliseconds timeout,
+std::intptr_t lockOwnFile(const std::filesystem::path& path, const LockWait& wait,
                           std::string& error, bool& unsupported) {
-  Backoff backoff(timeout);
+  Backoff backoff(wait);
   HANDLE file = openShared(path, backoff, error);
   if (file == INVALID_HANDLE_VALUE) return -1;
   const Locking locking = lockWhole(file, backoff, error);
@@ -278,11 +280,11 @@ int openForAppend(const std::filesystem::path& path) {
 }
 
 AppendResult appendLockingFile(const std::filesystem::path& path, std::string_view headerWhenEmpty,
-                               std::string_view line, std::chrono::milliseconds lockTimeout,
+                               std::string_view line, const LockWait& lockWait,
                                const BeforeAppend& beforeAppend) {
   const int fd = openForAppend(path);
   if (fd < 0) return failure(systemMessage("open", errno));
-  Backoff backoff(lockTimeout);
+  Backoff backoff(lockWait);
   bool locked = true;
   while (tryLockWholeFile(fd) != 0) {
     const int code = errno;
@@ -313,20 +315,20 @@ std::mutex& inProcess() {
 }
 
 AppendResult appendExclusive(const std::filesystem::path& path, std::string_view headerWhenEmpty,
-                             std::string_view line, std::chrono::milliseconds lockTimeout,
+                             std::string_view line, const LockWait& lockWait,
                              const BeforeAppend& beforeAppend) {
   const std::lock_guard<std::mutex> guard(inProcess());
-  return appendLockingFile(path, headerWhenEmpty, line, lockTimeout, beforeAppend);
+  return appendLockingFile(path, headerWhenEmpty, line, lockWait, beforeAppend);
 }
 
-std::intptr_t lockOwnFile(const std::filesystem::path& path, std::chrono::milliseconds timeout,
+std::intptr_t lockOwnFile(const std::filesystem::path& path, const LockWait& wait,
                           std::string& error, bool& unsupported) {
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) {
     error = systemMessage("open", errno);
     return -1;
   }
-  Backoff backoff(timeout);
+  Backoff backoff(wait);
   while (tryLockWholeFile(fd) != 0) {
     const int code = errno;
     if (locksUnsupported(code)) {
@@ -357,22 +359,22 @@ void releaseOwnFile(std::intptr_t handle) {
 }  // namespace
 
 AppendResult appendUnderLock(const std::filesystem::path& file, std::string_view headerWhenEmpty,
-                             std::string_view line, std::chrono::milliseconds lockTimeout,
+                             std::string_view line, const LockWait& lockWait,
                              const BeforeAppend& beforeAppend) {
-  return appendExclusive(file, headerWhenEmpty, line, lockTimeout, beforeAppend);
+  return appendExclusive(file, headerWhenEmpty, line, lockWait, beforeAppend);
 }
 
 std::unique_ptr<FileLock> FileLock::acquire(const std::filesystem::path& file,
-                                            std::chrono::milliseconds timeout, std::string& error) {
+                                            const LockWait& wait, std::string& error) {
   const auto started = std::chrono::steady_clock::now();
   bool unsupported = false;
-  const std::intptr_t handle = lockOwnFile(file, timeout, error, unsupported);
+  const std::intptr_t handle = lockOwnFile(file, wait, error, unsupported);
   if (handle == -1) return nullptr;
   std::unique_lock<std::timed_mutex> inProcess;
   if (unsupported) {
     static std::timed_mutex unlockableFiles;
     inProcess = std::unique_lock<std::timed_mutex>(unlockableFiles, std::defer_lock);
-    if (!inProcess.try_lock_until(started + timeout)) {
+    if (!inProcess.try_lock_until(started + wait.timeout)) {
       releaseOwnFile(handle);
       error = "the file stayed in use by another part of the program";
       return nullptr;

@@ -37,6 +37,11 @@ QString LogOutcome::notice() const {
   if (textLost || csvLost) {
     warnings << whichLogs(textLost, csvLost, "risultati NON salvati!", " NON salvato!");
   }
+  if (!unsettledFolder.isEmpty()) {
+    warnings << QStringLiteral("consegna interrotta verso %1, che non c'è più: il turno va nella "
+                               "cartella di oggi, controlla che non sia anche là")
+                    .arg(QDir::toNativeSeparators(unsettledFolder));
+  }
   QString line;
   if (!warnings.isEmpty()) line = QStringLiteral("ATTENZIONE: ") + warnings.join(QStringLiteral("; "));
   const int delivered = std::max(deliveredText, deliveredCsv);

@@ -28,6 +28,10 @@ struct LogOutcome {
   // logs just before this one.
   int deliveredText = 0;
   int deliveredCsv = 0;
+  // A folder named by an earlier data-folder line that is gone, where a
+  // delivery was cut short: its round went to today's folder instead and
+  // may be in the old one too. Empty when there was none.
+  QString unsettledFolder;
 
   // One short line for the summary screen: which log missed the data folder
   // and where its record is, and how many kept rounds were delivered; empty
@@ -41,8 +45,12 @@ class ResultsLog {
   // Appends the round to the text log, then to the spreadsheet log; `now`
   // is read once, and both lines carry that moment.
   virtual LogOutcome append(const RoundRecord& record, const WallClock& now) = 0;
+  // The program is quitting: from now on no lock is waited for, so what is
+  // left to write ends quickly, kept on this computer where a lock holds it up.
+  // Called from another thread than the writes.
+  virtual void giveUpWaiting() {}
   // Delivers rounds kept on this computer, with no round of its own.
-  virtual LogOutcome deliverKept() { return {RecordStore::DataFolder, RecordStore::DataFolder, {}, {}, 0, 0}; }
+  virtual LogOutcome deliverKept() { return {RecordStore::DataFolder, RecordStore::DataFolder, {}, {}, 0, 0, {}}; }
 };
 
 // Stores rounds without holding up the caller: `stored` runs later, on the

@@ -186,6 +186,53 @@ TEST_P(KilledDelivery, EveryRecordEndsUpExactlyOnceInEachLog) {
 INSTANTIATE_TEST_SUITE_P(Delivery, KilledDelivery, ::testing::Values(1, 2),
                          [](const auto& test) { return test.param == 1 ? "KilledOnce" : "KilledTwice"; });
 
+// A delivery cut short towards a folder that is then taken away: while the
+// data-folder line still names that folder (a share not mounted yet) the
+// kept rounds wait for it; once the line names another folder, the delivery
+// is given up, no record is dropped, and all go to today's folder.
+TEST(Delivery, DeliveryCutShortTowardsAFolderThatIsGoneNeverHoldsUpTheRest) {
+  const struct { const char* what; const char* todaysFolder; bool delivered; } rows[] = {
+      {"the line still names the missing folder", "condivisa/Quadernix/", false},
+      {"the line names another folder", "Nuova/", true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Lab lab;
+    ASSERT_TRUE(writeBytes(lab.work.filePath("percorso.txt"), "\x1B\r\n"));
+    const QStringList args{lab.work.path(), lab.fallback(), "1"};
+    auto keep = startAppendWorker(args + QStringList{"2"});
+    ASSERT_TRUE(keep->waitForFinished(60'000));
+    const QString old = lab.work.filePath("condivisa/Quadernix/");
+    ASSERT_TRUE(QDir().mkpath(old));
+    ASSERT_TRUE(pointDataFolderAt(lab.work.path(), old));
+    // Killed just after the journal of the first delivery was written.
+    auto killed = startAppendWorker(args + QStringList{"0", "--crash-after", "1"});
+    ASSERT_TRUE(killed->waitForFinished(60'000));
+    ASSERT_EQ(killed->exitStatus(), QProcess::CrashExit);
+    ASSERT_TRUE(QDir(lab.work.filePath("condivisa")).removeRecursively());
+    ASSERT_TRUE(pointDataFolderAt(lab.work.path(), lab.work.filePath(row.todaysFolder)));
+
+    const LogOutcome next = lab.log().append(round(2), fixedClock);
+    const QString today = lab.work.filePath(row.todaysFolder);
+    if (row.delivered) {
+      EXPECT_EQ(next.textLog, RecordStore::DataFolder);
+      EXPECT_EQ(next.csvLog, RecordStore::DataFolder);
+      EXPECT_EQ(withoutStamps(readBytes(today + "DatiZemb.txt")),
+                withoutStamps(textLogHeader() + textLines({0, 1, 2})));
+      EXPECT_EQ(withoutStamps(readBytes(today + "DatiZemb.csv")),
+                withoutStamps(csvLogHeader() + csvLines({0, 1, 2})));
+      EXPECT_EQ(lab.fallbackFiles(), QStringList{"consegna.lock"});
+      EXPECT_TRUE(next.notice().contains(QDir::toNativeSeparators(lab.work.filePath("condivisa/Quadernix"))))
+          << next.notice().toStdString();
+    } else {
+      EXPECT_EQ(next.textLog, RecordStore::Fallback);
+      EXPECT_EQ(withoutStamps(readBytes(lab.fallback() + "DatiZemb.txt")),
+                withoutStamps(textLogHeader() + textLines({0, 1, 2})));
+      EXPECT_TRUE(lab.fallbackFiles().contains("DatiZemb.txt.consegna")) << "the journal waits";
+    }
+  }
+}
+
 // A teacher who writes the folder the notice showed into the data-folder
 // file makes the data folder's logs the kept logs themselves: each round is
 // then written once, as in any data folder, however the folder is named.
