@@ -206,6 +206,20 @@ void releaseOwnFile(std::intptr_t handle) {
   CloseHandle(reinterpret_cast<HANDLE>(handle));
 }
 
+// Where files cannot be locked, the holders in this process take turns.
+HANDLE inProcessTurns() {
+  static const HANDLE turns = CreateMutexW(nullptr, FALSE, nullptr);
+  return turns;
+}
+
+bool takeInProcessTurn(Clock::time_point deadline) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return WaitForSingleObject(inProcessTurns(), static_cast<DWORD>(std::max<long long>(left, 0))) ==
+         WAIT_OBJECT_0;
+}
+
+void giveInProcessTurn() { ReleaseMutex(inProcessTurns()); }
+
 #else
 
 std::string systemMessage(const char* what, int code) {
@@ -354,6 +368,16 @@ void releaseOwnFile(std::intptr_t handle) {
   ::close(static_cast<int>(handle));
 }
 
+// Where files cannot be locked, the holders in this process take turns.
+std::timed_mutex& inProcessTurns() {
+  static std::timed_mutex turns;
+  return turns;
+}
+
+bool takeInProcessTurn(Clock::time_point deadline) { return inProcessTurns().try_lock_until(deadline); }
+
+void giveInProcessTurn() { inProcessTurns().unlock(); }
+
 #endif
 
 }  // namespace
@@ -366,23 +390,21 @@ AppendResult appendUnderLock(const std::filesystem::path& file, std::string_view
 
 std::unique_ptr<FileLock> FileLock::acquire(const std::filesystem::path& file,
                                             const LockWait& wait, std::string& error) {
-  const auto started = std::chrono::steady_clock::now();
+  const auto deadline = Clock::now() + wait.timeout;
   bool unsupported = false;
   const std::intptr_t handle = lockOwnFile(file, wait, error, unsupported);
   if (handle == -1) return nullptr;
-  std::unique_lock<std::timed_mutex> inProcess;
-  if (unsupported) {
-    static std::timed_mutex unlockableFiles;
-    inProcess = std::unique_lock<std::timed_mutex>(unlockableFiles, std::defer_lock);
-    if (!inProcess.try_lock_until(started + wait.timeout)) {
-      releaseOwnFile(handle);
-      error = "the file stayed in use by another part of the program";
-      return nullptr;
-    }
+  if (unsupported && !takeInProcessTurn(deadline)) {
+    releaseOwnFile(handle);
+    error = "the file stayed in use by another part of the program";
+    return nullptr;
   }
-  return std::unique_ptr<FileLock>(new FileLock(handle, std::move(inProcess)));
+  return std::unique_ptr<FileLock>(new FileLock(handle, unsupported));
 }
 
-FileLock::~FileLock() { releaseOwnFile(handle_); }
+FileLock::~FileLock() {
+  releaseOwnFile(handle_);
+  if (inProcessTurn_) giveInProcessTurn();
+}
 
 }  // namespace zembrolle

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -68,10 +67,10 @@ class FileLock {
   FileLock& operator=(const FileLock&) = delete;
 
  private:
-  FileLock(std::intptr_t handle, std::unique_lock<std::timed_mutex> inProcess)
-      : handle_(handle), inProcess_(std::move(inProcess)) {}
+  FileLock(std::intptr_t handle, bool inProcessTurn)
+      : handle_(handle), inProcessTurn_(inProcessTurn) {}
   std::intptr_t handle_;
-  std::unique_lock<std::timed_mutex> inProcess_;  // held only where the file cannot be locked
+  bool inProcessTurn_;  // taken only where the file cannot be locked
 };
 
 }  // namespace zembrolle
