@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "AppendWorkerRecords.h"
@@ -137,21 +138,47 @@ TEST(Delivery, KeptRecordsStartTheirOwnLinesAfterOtherComputersRecords) {
 }
 
 #ifdef Q_OS_UNIX
-class KilledDelivery : public ::testing::TestWithParam<int> {};
+// The environment of a worker whose fallback folder refuses record locks, as
+// a network home without a lock daemon does (`error`: the refusal).
+QProcessEnvironment withLocksRefusedUnder(const QString& folder, int error = ENOLCK) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+#ifdef RESULTS_NO_LOCKS_SHIM
+  environment.insert("LD_PRELOAD", RESULTS_NO_LOCKS_SHIM);
+  environment.insert("ZB_NO_LOCKS_UNDER", folder);
+  environment.insert("ZB_NO_LOCKS_ERRNO", QString::number(error));
+  environment.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
+#else
+  Q_UNUSED(folder);
+  Q_UNUSED(error);
+#endif
+  return environment;
+}
+
+struct Killing {
+  int crashes;         // kills in a row at the same step
+  bool fallbackLocks;  // whether the fallback folder takes record locks
+};
+
+class KilledDelivery : public ::testing::TestWithParam<Killing> {};
 
 // Kills a delivery of three kept rounds after each of its steps (once, or
 // twice in a row: the second time in the middle of finishing the first),
-// then lets the program start again and play a round.
+// then lets the program start again and play a round; also where the
+// fallback folder refuses record locks.
 TEST_P(KilledDelivery, EveryRecordEndsUpExactlyOnceInEachLog) {
-  const int crashes = GetParam();
+  const int crashes = GetParam().crashes;
   bool everyStepTried = false;
   for (int step = 1; !everyStepTried; ++step) {
     SCOPED_TRACE(step);
     ASSERT_LT(step, 100) << "the deliveries never end";
     Lab lab;
     ASSERT_TRUE(writeBytes(lab.work.filePath("percorso.txt"), "\x1B\r\n"));
+    ASSERT_TRUE(QDir().mkpath(lab.fallback()));
+    const QProcessEnvironment environment = GetParam().fallbackLocks
+                                                ? QProcessEnvironment::systemEnvironment()
+                                                : withLocksRefusedUnder(lab.fallback());
     const QStringList args{lab.work.path(), lab.fallback(), "5"};
-    auto keep = startAppendWorker(args + QStringList{"3"});
+    auto keep = startAppendWorker(args + QStringList{"3"}, environment);
     ASSERT_TRUE(keep->waitForFinished(60'000));
     ASSERT_EQ(keep->exitCode(), 2);
     const QByteArray keptText = readBytes(lab.fallback() + "DatiZemb.txt");
@@ -164,11 +191,12 @@ TEST_P(KilledDelivery, EveryRecordEndsUpExactlyOnceInEachLog) {
     ASSERT_TRUE(lab.pointAtDataFolder());
 
     for (int crash = 0; crash < crashes; ++crash) {
-      auto killed = startAppendWorker(args + QStringList{"0", "--crash-after", QString::number(step)});
+      auto killed = startAppendWorker(args + QStringList{"0", "--crash-after", QString::number(step)},
+                                      environment);
       ASSERT_TRUE(killed->waitForFinished(60'000));
       if (killed->exitStatus() == QProcess::NormalExit) everyStepTried = true;
     }
-    auto restarted = startAppendWorker(args + QStringList{"1", "--first-round", "3"});
+    auto restarted = startAppendWorker(args + QStringList{"1", "--first-round", "3"}, environment);
     ASSERT_TRUE(restarted->waitForFinished(60'000));
     EXPECT_EQ(restarted->exitCode(), 0);
 
@@ -183,8 +211,18 @@ TEST_P(KilledDelivery, EveryRecordEndsUpExactlyOnceInEachLog) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Delivery, KilledDelivery, ::testing::Values(1, 2),
-                         [](const auto& test) { return test.param == 1 ? "KilledOnce" : "KilledTwice"; });
+const Killing Killings[] = {
+    {1, true}, {2, true},
+#ifdef RESULTS_NO_LOCKS_SHIM
+    {1, false}, {2, false},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Delivery, KilledDelivery, ::testing::ValuesIn(Killings),
+                         [](const auto& test) {
+                           return std::string(test.param.crashes == 1 ? "KilledOnce" : "KilledTwice") +
+                                  (test.param.fallbackLocks ? "" : "WithoutLocks");
+                         });
 
 // A delivery cut short towards a folder that is then taken away: while the
 // data-folder line still names that folder (a share not mounted yet) the
@@ -293,11 +331,7 @@ TEST(Delivery, FallbackWithoutRecordLocksStillKeepsAndDelivers) {
     SCOPED_TRACE(row.what);
     Lab lab;
     ASSERT_TRUE(QDir().mkpath(lab.fallback()));
-    QProcessEnvironment noLocks = QProcessEnvironment::systemEnvironment();
-    noLocks.insert("LD_PRELOAD", RESULTS_NO_LOCKS_SHIM);
-    noLocks.insert("ZB_NO_LOCKS_UNDER", lab.fallback());
-    noLocks.insert("ZB_NO_LOCKS_ERRNO", QString::number(row.error));
-    noLocks.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
+    const QProcessEnvironment noLocks = withLocksRefusedUnder(lab.fallback(), row.error);
     ASSERT_TRUE(writeBytes(lab.work.filePath("percorso.txt"), "\x1B\r\n"));
     const QStringList args{lab.work.path(), lab.fallback(), "1"};
     auto keep = startAppendWorker(args + QStringList{"2"}, noLocks);
