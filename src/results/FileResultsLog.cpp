@@ -40,13 +40,26 @@ std::string_view bytesOf(const QByteArray& bytes) {
   return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-QString fallbackFolderOf(const QString& configured) {
-  QString folder = configured.isEmpty()
-                       ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                       : configured;
+// A folder of its own, apart from the one earlier versions left rounds in
+// for the teacher: what is found there was kept by this program, and only
+// that is delivered.
+constexpr char KeptFolderName[] = "DaConsegnare";
+// Beside the kept rounds: the earlier versions' rounds have been mentioned.
+constexpr char EarlierMentionedFile[] = "turni-precedenti-segnalati";
+
+QString withSlash(QString folder) {
   folder = QDir::fromNativeSeparators(folder);
-  if (!folder.endsWith(u'/')) folder.append(u'/');
+  if (!folder.isEmpty() && !folder.endsWith(u'/')) folder.append(u'/');
   return folder;
+}
+
+QString appDataFolder() {
+  return withSlash(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+QString fallbackFolderOf(const QString& configured) {
+  return withSlash(configured.isEmpty() ? appDataFolder() + QString::fromLatin1(KeptFolderName)
+                                        : configured);
 }
 
 // The default folder is made with its parents; any other only inside a
@@ -88,6 +101,26 @@ LogOutcome FileResultsLog::append(const RoundRecord& record, const WallClock& no
 
 LogOutcome FileResultsLog::deliverKept() { return store({}, [] { return QByteArray(); }); }
 
+QString FileResultsLog::earlierRoundsToMention(const QString& fallbackFolder,
+                                               const DataFolderChoice& choice) const {
+  const QString earlier = withSlash(!places_.earlierFallbackDir.isEmpty() ? places_.earlierFallbackDir
+                                    : places_.fallbackDir.isEmpty()       ? appDataFolder()
+                                                                          : QString());
+  if (earlier.isEmpty()) return {};
+  const bool hasRounds = QFileInfo::exists(earlier + QString::fromLatin1(TextLogFileName)) ||
+                         QFileInfo::exists(earlier + QString::fromLatin1(CsvLogFileName));
+  // Named as the data folder, those are the teacher's logs.
+  const QString canonical = QFileInfo(earlier).canonicalFilePath();
+  if (!hasRounds || (choice.usable() && QFileInfo(choice.folder).canonicalFilePath() == canonical)) {
+    return {};
+  }
+  QFile mentioned(fallbackFolder + QString::fromLatin1(EarlierMentionedFile));
+  if (mentioned.exists()) return {};
+  QDir().mkpath(fallbackFolder);
+  if (!mentioned.open(QIODevice::WriteOnly)) return {};  // said at every round rather than never
+  return earlier;
+}
+
 LogOutcome FileResultsLog::store(const QByteArray& text, const std::function<QByteArray()>& csv) {
   LogOutcome outcome;
   outcome.fallbackFolder = fallbackFolderOf(places_.fallbackDir);
@@ -115,6 +148,8 @@ LogOutcome FileResultsLog::store(const QByteArray& text, const std::function<QBy
     }
     return storeOf(result.line);
   };
+  // Said with a round's notice, which the teacher sees.
+  if (!text.isEmpty()) outcome.earlierRoundsFolder = earlierRoundsToMention(outcome.fallbackFolder, choice);
   outcome.textLog = storeIn(TextLogFileName, textLogHeader(), text, outcome.deliveredText);
   outcome.csvLog = storeIn(CsvLogFileName, csvLogHeader(), csv(), outcome.deliveredCsv);
   return outcome;

@@ -32,6 +32,9 @@ struct LogOutcome {
   // delivery was cut short: its round went to today's folder instead and
   // may be in the old one too. Empty when there was none.
   QString unsettledFolder;
+  // A folder where earlier versions left rounds that are not delivered,
+  // said once; empty otherwise.
+  QString earlierRoundsFolder;
 
   // One short line for the summary screen: which log missed the data folder
   // and where its record is, and how many kept rounds were delivered; empty
@@ -50,7 +53,7 @@ class ResultsLog {
   // Called from another thread than the writes.
   virtual void giveUpWaiting() {}
   // Delivers rounds kept on this computer, with no round of its own.
-  virtual LogOutcome deliverKept() { return {RecordStore::DataFolder, RecordStore::DataFolder, {}, {}, 0, 0, {}}; }
+  virtual LogOutcome deliverKept() { return {RecordStore::DataFolder, RecordStore::DataFolder, {}, {}, 0, 0, {}, {}}; }
 };
 
 // Stores rounds without holding up the caller: `stored` runs later, on the

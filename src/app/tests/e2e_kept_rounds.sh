@@ -4,7 +4,8 @@
 # Rounds kept on this computer, with the real program:
 #  1. the data-folder file names the very folder where rounds are kept: two
 #     rounds appear once each in each log, and the quit button ends the
-#     program at once;
+#     program at once; a round an earlier version left for the teacher to
+#     fetch by hand stays where it is and is mentioned once;
 #  2. that folder refuses record locks (a network home without a lock
 #     daemon): the round is kept there all the same, and the next start
 #     delivers it once;
@@ -13,7 +14,7 @@
 #     and the next start delivers it once.
 source "$(dirname "$0")/e2e_lib.sh"
 shim=${3:?preloaded library that refuses record locks}
-kept="$ZB_DIR/home/.local/share/Zembrolle/Zembrolle"
+kept="$ZB_DIR/home/.local/share/Zembrolle/Zembrolle/DaConsegnare"
 data="$ZB_DIR/Quadernix"
 mkdir -p "$kept" "$data"
 
@@ -48,14 +49,20 @@ once_each() {  # once_each FOLDER NAME...: each name once in each log there
 }
 
 # 1. The data folder is the fallback folder, written another way.
-printf '%s\r\n' "$ZB_DIR/home/.local/share/Zembrolle//Zembrolle/" >"$ZB_DIR/cwd/percorso.txt"
+earlier="$ZB_DIR/home/.local/share/Zembrolle/Zembrolle"
+printf 'Nome alunno  \r\nVecchio Turno  \r\n' >"$earlier/DatiZemb.txt"
+cp "$earlier/DatiZemb.txt" "$ZB_DIR/earlier.txt"
+printf "%s\r\n" "$ZB_DIR/home/.local/share/Zembrolle//Zembrolle/DaConsegnare/" >"$ZB_DIR/cwd/percorso.txt"
 zb_launch
 zb_wait_trace "screen instructions"
 play "Rossi Mario"
+zb_wait_trace "screen summary.*Alunno Rossi Mario.*versione precedente" 10
 play "Bianchi Anna"
 sleep 1
 quit_within 2
 once_each "$kept" "Rossi Mario" "Bianchi Anna"
+[[ $(grep -c "versione precedente" "$ZB_LOG") -eq 1 ]] || fail "earlier rounds not mentioned once"
+cmp -s "$earlier/DatiZemb.txt" "$ZB_DIR/earlier.txt" || fail "earlier rounds touched"
 rm "$kept"/DatiZemb.*
 
 # 2. Record locks fail in the fallback folder, the data-folder line is unusable.

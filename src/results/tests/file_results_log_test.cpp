@@ -216,3 +216,36 @@ TEST(FileResultsLog, LogLockedTooLongGoesToTheFallbackAndTheNextRoundReturns) {
                 textLogRecord(Second, time.given[1]) + textLogRecord(First, time.given[2]));
 }
 #endif
+
+TEST(FileResultsLog, RoundsLeftByAnEarlierVersionAreNeverDeliveredAndMentionedOnce) {
+  const struct { const char* what; bool dataFolderIsEarlier; } rows[] = {
+      {"the data folder is elsewhere", false},
+      {"the data folder is the earlier versions' folder", true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Lab lab;
+    const QString earlier = lab.work.filePath("vecchio/");
+    const QByteArray earlierText = textLogHeader() + textLogRecord(Second, QDateTime(QDate(2023, 5, 2), QTime(9, 0)));
+    ASSERT_TRUE(writeBytes(earlier + "DatiZemb.txt", earlierText));
+    const QString data = row.dataFolderIsEarlier ? earlier : lab.dataFolder();
+    ASSERT_TRUE(pointDataFolderAt(lab.work.path(), data));
+    FileResultsLog log({lab.work.path(), lab.fallback(), milliseconds(100), {}, earlier});
+    TickingClock time;
+    const LogOutcome first = log.append(First, time.clock());
+    const LogOutcome second = log.append(First, time.clock());
+
+    EXPECT_EQ(first.textLog, RecordStore::DataFolder);
+    EXPECT_EQ(first.deliveredText, 0);
+    const QByteArray ours = textLogRecord(First, time.given[0]) + textLogRecord(First, time.given[1]);
+    if (row.dataFolderIsEarlier) {
+      EXPECT_EQ(readBytes(data + "DatiZemb.txt"), earlierText + ours);
+      EXPECT_TRUE(first.notice().isEmpty()) << first.notice().toStdString();
+    } else {
+      EXPECT_EQ(readBytes(data + "DatiZemb.txt"), textLogHeader() + ours);
+      EXPECT_EQ(readBytes(earlier + "DatiZemb.txt"), earlierText) << "left where it was";
+      EXPECT_TRUE(first.notice().contains(QDir::toNativeSeparators(earlier))) << first.notice().toStdString();
+    }
+    EXPECT_TRUE(second.notice().isEmpty()) << second.notice().toStdString();
+  }
+}

@@ -36,7 +36,7 @@ class HeldLog : public ResultsLog {
     if (record.avanzamento == 1) release_.wait();
     const std::lock_guard<std::mutex> lock(mutex_);
     stamps_.push_back({record.avanzamento, now(), now()});
-    return {RecordStore::DataFolder, RecordStore::DataFolder, {}, {}, 0, 0, {}};
+    return {RecordStore::DataFolder, RecordStore::DataFolder, {}, {}, 0, 0, {}, {}};
   }
   struct Stamps { int round; QDateTime text, csv; };
   std::vector<Stamps> stamps() {
@@ -86,10 +86,10 @@ namespace {
 // A start-up delivery that gave up on a folder that is gone.
 struct GaveUpAtStartUp : ResultsLog {
   LogOutcome append(const RoundRecord&, const WallClock&) override {
-    return {RecordStore::DataFolder, RecordStore::DataFolder, {}, {}, 0, 0, {}};
+    return {RecordStore::DataFolder, RecordStore::DataFolder, {}, {}, 0, 0, {}, {}};
   }
   LogOutcome deliverKept() override {
-    return {RecordStore::DataFolder, RecordStore::DataFolder, {}, {}, 1, 1, "/vecchia/"};
+    return {RecordStore::DataFolder, RecordStore::DataFolder, {}, {}, 1, 1, "/vecchia/", {}};
   }
 };
 
