@@ -24,6 +24,7 @@
 #include <cerrno>
 #endif
 
+#include "results/DeliveryJournal.h"
 #include "results/LockedAppend.h"
 
 namespace zembrolle {
@@ -34,7 +35,6 @@ namespace fs = std::filesystem;
 constexpr char LockFileName[] = "consegna.lock";
 constexpr char JournalSuffix[] = ".consegna";
 constexpr char NewFileSuffix[] = ".nuovo";
-constexpr char JournalMagic[] = "zembrolle consegna 1";
 
 void reach(const DeliveryProbe& probe, DeliveryStep step) {
   if (probe) probe(step);
@@ -140,13 +140,7 @@ bool removeFirst(const fs::path& kept, const std::string& header,
   return replaceWhole(kept, bytes);
 }
 
-struct Journal {
-  bool delivered = false;
-  std::uint64_t offset = 0;  // the target's size just before the append
-  int leading = 0;           // copies of the record at the head of the kept log
-  std::string target;        // the target's path, UTF-8
-  std::string record;
-};
+using Journal = DeliveryJournal;
 
 std::string pathText(const fs::path& path) {
   const std::u8string text = path.u8string();
@@ -155,43 +149,6 @@ std::string pathText(const fs::path& path) {
 
 fs::path pathFrom(const std::string& text) {
   return fs::path(std::u8string(text.begin(), text.end()));
-}
-
-std::string journalBytes(const Journal& journal) {
-  std::ostringstream out;
-  out << JournalMagic << '\n'
-      << (journal.delivered ? "consegnato" : "invio") << '\n'
-      << journal.offset << '\n'
-      << journal.leading << '\n'
-      << journal.target.size() << '\n' << journal.target << '\n'
-      << journal.record.size() << '\n' << journal.record << '\n';
-  return out.str();
-}
-
-std::optional<Journal> parseJournal(const std::string& bytes) {
-  std::istringstream in(bytes);
-  std::string magic, phase;
-  Journal journal;
-  std::size_t targetSize = 0, recordSize = 0;
-  if (!std::getline(in, magic) || magic != JournalMagic) return std::nullopt;
-  if (!std::getline(in, phase) || (phase != "consegnato" && phase != "invio")) return std::nullopt;
-  journal.delivered = phase == "consegnato";
-  const auto field = [&](std::string& text, std::size_t size) {
-    text.resize(size);
-    return static_cast<bool>(in.read(text.data(), static_cast<std::streamsize>(size))) &&
-           in.get() == '\n';
-  };
-  if (!(in >> journal.offset) || in.get() != '\n') return std::nullopt;
-  if (!(in >> journal.leading) || in.get() != '\n') return std::nullopt;
-  if (!(in >> targetSize) || in.get() != '\n' || targetSize > bytes.size() ||
-      !field(journal.target, targetSize)) {
-    return std::nullopt;
-  }
-  if (!(in >> recordSize) || in.get() != '\n' || recordSize > bytes.size() ||
-      !field(journal.record, recordSize) || journal.record.empty()) {
-    return std::nullopt;
-  }
-  return journal;
 }
 
 enum class Found { Yes, No, Unknown };
@@ -245,7 +202,7 @@ class KeptLog {
     if (!fs::exists(journalPath_, error)) return !error;
     const std::optional<std::string> bytes = readWhole(journalPath_);
     if (!bytes) return false;
-    std::optional<Journal> journal = parseJournal(*bytes);
+    std::optional<Journal> journal = parseDeliveryJournal(*bytes);
     // A journal cut short itself (the computer switched off while writing
     // it): the record may or may not have gone, and sending it again is
     // the choice that loses nothing.
@@ -306,7 +263,7 @@ class KeptLog {
 
  private:
   bool writeJournal(const Journal& journal) {
-    return replaceWhole(journalPath_, journalBytes(journal));
+    return replaceWhole(journalPath_, deliveryJournalBytes(journal));
   }
 
   bool clearJournal() {
