@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,10 @@ struct Killing {
   int crashes;         // kills in a row at the same step
   bool fallbackLocks;  // whether the fallback folder takes record locks
 };
+
+void PrintTo(const Killing& killing, std::ostream* out) {
+  *out << killing.crashes << (killing.fallbackLocks ? " kill(s)" : " kill(s), fallback without locks");
+}
 
 class KilledDelivery : public ::testing::TestWithParam<Killing> {};
 
