@@ -28,17 +28,38 @@ std::filesystem::path nativePath(const QString& path) {
 #endif
 }
 
+QString qtPath(const std::filesystem::path& path) {
+#ifdef Q_OS_WIN
+  return QDir::fromNativeSeparators(QString::fromStdWString(path.wstring()));
+#else
+  return QFile::decodeName(QByteArray::fromStdString(path.string()));
+#endif
+}
+
 std::string_view bytesOf(const QByteArray& bytes) {
   return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-QString fallbackFolderOf(const QString& configured) {
-  QString folder = configured.isEmpty()
-                       ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                       : configured;
+// A folder of its own, apart from the one earlier versions left rounds in
+// for the teacher: what is found there was kept by this program, and only
+// that is delivered.
+constexpr char KeptFolderName[] = "DaConsegnare";
+// Beside the kept rounds: the earlier versions' rounds have been mentioned.
+constexpr char EarlierMentionedFile[] = "turni-precedenti-segnalati";
+
+QString withSlash(QString folder) {
   folder = QDir::fromNativeSeparators(folder);
-  if (!folder.endsWith(u'/')) folder.append(u'/');
+  if (!folder.isEmpty() && !folder.endsWith(u'/')) folder.append(u'/');
   return folder;
+}
+
+QString appDataFolder() {
+  return withSlash(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+QString fallbackFolderOf(const QString& configured) {
+  return withSlash(configured.isEmpty() ? appDataFolder() + QString::fromLatin1(KeptFolderName)
+                                        : configured);
 }
 
 // The default folder is made with its parents; any other only inside a
@@ -73,10 +94,32 @@ FileResultsLog::FileResultsLog() : FileResultsLog(Places{}) {}
 FileResultsLog::FileResultsLog(Places places) : places_(std::move(places)) {}
 
 LogOutcome FileResultsLog::append(const RoundRecord& record, const WallClock& now) {
-  return store(textLogRecord(record, now()), [&] { return csvLogRecord(record, now()); });
+  // One moment for both lines: a spreadsheet and a text viewer show the round alike.
+  const QDateTime endedAt = now();
+  return store(textLogRecord(record, endedAt), [&] { return csvLogRecord(record, endedAt); });
 }
 
 LogOutcome FileResultsLog::deliverKept() { return store({}, [] { return QByteArray(); }); }
+
+QString FileResultsLog::earlierRoundsToMention(const QString& fallbackFolder,
+                                               const DataFolderChoice& choice) const {
+  const QString earlier = withSlash(!places_.earlierFallbackDir.isEmpty() ? places_.earlierFallbackDir
+                                    : places_.fallbackDir.isEmpty()       ? appDataFolder()
+                                                                          : QString());
+  if (earlier.isEmpty()) return {};
+  const bool hasRounds = QFileInfo::exists(earlier + QString::fromLatin1(TextLogFileName)) ||
+                         QFileInfo::exists(earlier + QString::fromLatin1(CsvLogFileName));
+  // Named as the data folder, those are the teacher's logs.
+  const QString canonical = QFileInfo(earlier).canonicalFilePath();
+  if (!hasRounds || (choice.usable() && QFileInfo(choice.folder).canonicalFilePath() == canonical)) {
+    return {};
+  }
+  QFile mentioned(fallbackFolder + QString::fromLatin1(EarlierMentionedFile));
+  if (mentioned.exists()) return {};
+  QDir().mkpath(fallbackFolder);
+  if (!mentioned.open(QIODevice::WriteOnly)) return {};  // said at every round rather than never
+  return earlier;
+}
 
 LogOutcome FileResultsLog::store(const QByteArray& text, const std::function<QByteArray()>& csv) {
   LogOutcome outcome;
@@ -96,13 +139,17 @@ LogOutcome FileResultsLog::store(const QByteArray& text, const std::function<QBy
                              nativePath(outcome.fallbackFolder + name),
                              std::string(bytesOf(header))};
     const KeptLogResult result =
-        deliverKeptThenStore(files, bytesOf(line), places_.lockTimeout, places_.probe);
+        deliverKeptThenStore(files, bytesOf(line), LockWait(places_.lockTimeout, &givingUp_),
+                             places_.probe);
     delivered = result.delivered;
+    if (!result.unsettledFolder.empty()) outcome.unsettledFolder = qtPath(result.unsettledFolder);
     if (result.line == LineStore::None) {
       return result.stillWaiting ? RecordStore::Fallback : RecordStore::DataFolder;
     }
     return storeOf(result.line);
   };
+  // Said with a round's notice, which the teacher sees.
+  if (!text.isEmpty()) outcome.earlierRoundsFolder = earlierRoundsToMention(outcome.fallbackFolder, choice);
   outcome.textLog = storeIn(TextLogFileName, textLogHeader(), text, outcome.deliveredText);
   outcome.csvLog = storeIn(CsvLogFileName, csvLogHeader(), csv(), outcome.deliveredCsv);
   return outcome;

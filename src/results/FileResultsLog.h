@@ -10,8 +10,10 @@
 
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 
+#include "results/DataFolder.h"
 #include "results/KeptRounds.h"
 #include "results/ResultsLog.h"
 
@@ -21,10 +23,17 @@ class FileResultsLog final : public ResultsLog {
  public:
   struct Places {
     QString workingDir;   // holds the data-folder file; empty: the current directory
-    QString fallbackDir;  // empty: the user's application data folder
+    // Where rounds are kept; empty: "DaConsegnare" in the user's application
+    // data folder. Only what this program kept there is ever delivered.
+    QString fallbackDir;
     // How long a log locked by another computer or program is waited for.
     std::chrono::milliseconds lockTimeout = std::chrono::seconds(2);
     DeliveryProbe probe = {};  // tests stop the program between two steps with it
+    // Where earlier versions left rounds for the teacher to fetch by hand;
+    // empty: the application data folder itself when `fallbackDir` is empty,
+    // else none. Those rounds are never delivered (a teacher may have copied
+    // them already), only mentioned once.
+    QString earlierFallbackDir = {};
   };
 
   FileResultsLog();
@@ -32,12 +41,16 @@ class FileResultsLog final : public ResultsLog {
 
   LogOutcome append(const RoundRecord& record, const WallClock& now) override;
   LogOutcome deliverKept() override;
+  void giveUpWaiting() override { givingUp_ = true; }
 
  private:
   // `text` and `csv` empty: only the kept records are delivered.
   LogOutcome store(const QByteArray& text, const std::function<QByteArray()>& csv);
+  // The earlier versions' folder, when it holds rounds not mentioned yet.
+  QString earlierRoundsToMention(const QString& fallbackFolder, const DataFolderChoice& choice) const;
 
   Places places_;
+  std::atomic<bool> givingUp_{false};
 };
 
 }  // namespace zembrolle

@@ -24,6 +24,7 @@
 #include <cerrno>
 #endif
 
+#include "results/DeliveryJournal.h"
 #include "results/LockedAppend.h"
 
 namespace zembrolle {
@@ -34,7 +35,6 @@ namespace fs = std::filesystem;
 constexpr char LockFileName[] = "consegna.lock";
 constexpr char JournalSuffix[] = ".consegna";
 constexpr char NewFileSuffix[] = ".nuovo";
-constexpr char JournalMagic[] = "zembrolle consegna 1";
 
 void reach(const DeliveryProbe& probe, DeliveryStep step) {
   if (probe) probe(step);
@@ -140,13 +140,7 @@ bool removeFirst(const fs::path& kept, const std::string& header,
   return replaceWhole(kept, bytes);
 }
 
-struct Journal {
-  bool delivered = false;
-  std::uint64_t offset = 0;  // the target's size just before the append
-  int leading = 0;           // copies of the record at the head of the kept log
-  std::string target;        // the target's path, UTF-8
-  std::string record;
-};
+using Journal = DeliveryJournal;
 
 std::string pathText(const fs::path& path) {
   const std::u8string text = path.u8string();
@@ -155,43 +149,6 @@ std::string pathText(const fs::path& path) {
 
 fs::path pathFrom(const std::string& text) {
   return fs::path(std::u8string(text.begin(), text.end()));
-}
-
-std::string journalBytes(const Journal& journal) {
-  std::ostringstream out;
-  out << JournalMagic << '\n'
-      << (journal.delivered ? "consegnato" : "invio") << '\n'
-      << journal.offset << '\n'
-      << journal.leading << '\n'
-      << journal.target.size() << '\n' << journal.target << '\n'
-      << journal.record.size() << '\n' << journal.record << '\n';
-  return out.str();
-}
-
-std::optional<Journal> parseJournal(const std::string& bytes) {
-  std::istringstream in(bytes);
-  std::string magic, phase;
-  Journal journal;
-  std::size_t targetSize = 0, recordSize = 0;
-  if (!std::getline(in, magic) || magic != JournalMagic) return std::nullopt;
-  if (!std::getline(in, phase) || (phase != "consegnato" && phase != "invio")) return std::nullopt;
-  journal.delivered = phase == "consegnato";
-  const auto field = [&](std::string& text, std::size_t size) {
-    text.resize(size);
-    return static_cast<bool>(in.read(text.data(), static_cast<std::streamsize>(size))) &&
-           in.get() == '\n';
-  };
-  if (!(in >> journal.offset) || in.get() != '\n') return std::nullopt;
-  if (!(in >> journal.leading) || in.get() != '\n') return std::nullopt;
-  if (!(in >> targetSize) || in.get() != '\n' || targetSize > bytes.size() ||
-      !field(journal.target, targetSize)) {
-    return std::nullopt;
-  }
-  if (!(in >> recordSize) || in.get() != '\n' || recordSize > bytes.size() ||
-      !field(journal.record, recordSize) || journal.record.empty()) {
-    return std::nullopt;
-  }
-  return journal;
 }
 
 enum class Found { Yes, No, Unknown };
@@ -220,13 +177,23 @@ Found lookFor(const fs::path& target, std::uint64_t offset, const std::string& r
   return Found::No;
 }
 
+// Whether two paths name one file, through links and however they are
+// spelled; a file not made yet is known by its folder and its name.
+bool sameFile(const fs::path& one, const fs::path& other) {
+  std::error_code error;
+  if (fs::exists(one, error) && fs::exists(other, error)) return fs::equivalent(one, other, error);
+  const fs::path oneFolder = one.parent_path().empty() ? fs::path(".") : one.parent_path();
+  const fs::path otherFolder = other.parent_path().empty() ? fs::path(".") : other.parent_path();
+  return one.filename() == other.filename() && fs::equivalent(oneFolder, otherFolder, error);
+}
+
 class KeptLog {
  public:
-  KeptLog(const KeptLogFiles& files, std::chrono::milliseconds lockTimeout,
+  KeptLog(const KeptLogFiles& files, const LockWait& lockWait,
           const DeliveryProbe& probe)
       : files_(files),
         journalPath_(withSuffix(files.kept, JournalSuffix)),
-        lockTimeout_(lockTimeout),
+        lockWait_(lockWait),
         probe_(probe) {}
 
   // Finishes a delivery cut short. False when it cannot be finished yet.
@@ -235,14 +202,17 @@ class KeptLog {
     if (!fs::exists(journalPath_, error)) return !error;
     const std::optional<std::string> bytes = readWhole(journalPath_);
     if (!bytes) return false;
-    std::optional<Journal> journal = parseJournal(*bytes);
+    std::optional<Journal> journal = parseDeliveryJournal(*bytes);
     // A journal cut short itself (the computer switched off while writing
     // it): the record may or may not have gone, and sending it again is
     // the choice that loses nothing.
     if (!journal) return clearJournal();
     if (!journal->delivered) {
       switch (lookFor(pathFrom(journal->target), journal->offset, journal->record)) {
-        case Found::Unknown: return false;
+        case Found::Unknown:
+          if (!goneForGood(pathFrom(journal->target))) return false;
+          unsettledFolder_ = pathFrom(journal->target).parent_path();
+          return clearJournal();
         case Found::No: return clearJournal();
         case Found::Yes: break;
       }
@@ -262,7 +232,7 @@ class KeptLog {
     Journal journal{false, 0, leadingCopies(records, records.front()), pathText(files_.target),
                     records.front()};
     const AppendResult sent = appendUnderLock(
-        files_.target, files_.header, journal.record, lockTimeout_, [&](std::uint64_t size) {
+        files_.target, files_.header, journal.record, lockWait_, [&](std::uint64_t size) {
           journal.offset = size;
           if (!writeJournal(journal)) return false;
           reach(probe_, DeliveryStep::JournalWritten);
@@ -284,6 +254,8 @@ class KeptLog {
     return true;
   }
 
+  const fs::path& unsettledFolder() const { return unsettledFolder_; }
+
   bool hasKeptRecords() const {
     const std::optional<std::string> bytes = readWhole(files_.kept);
     return !bytes || !keptRecords(*bytes, files_.header).empty();
@@ -291,7 +263,7 @@ class KeptLog {
 
  private:
   bool writeJournal(const Journal& journal) {
-    return replaceWhole(journalPath_, journalBytes(journal));
+    return replaceWhole(journalPath_, deliveryJournalBytes(journal));
   }
 
   bool clearJournal() {
@@ -313,15 +285,26 @@ class KeptLog {
     return true;
   }
 
+  // A log whose folder is not there while today's data folder is another
+  // one that is: the share was moved, and waiting for it would hold up
+  // every later record.
+  bool goneForGood(const fs::path& target) const {
+    std::error_code error;
+    if (files_.target.empty() || !fs::is_directory(files_.target.parent_path(), error)) return false;
+    const bool gone = !fs::exists(target.parent_path(), error) && !error;
+    return gone && !sameFile(target, files_.target);
+  }
+
   const KeptLogFiles& files_;
+  fs::path unsettledFolder_;
   fs::path journalPath_;
-  std::chrono::milliseconds lockTimeout_;
+  LockWait lockWait_;
   const DeliveryProbe& probe_;
 };
 
 bool appendTo(const fs::path& file, const std::string& header, std::string_view line,
-              std::chrono::milliseconds lockTimeout) {
-  const AppendResult result = appendUnderLock(file, header, line, lockTimeout);
+              const LockWait& lockWait) {
+  const AppendResult result = appendUnderLock(file, header, line, lockWait);
   if (!result.ok) std::fprintf(stderr, "Cannot append to a results log: %s\n", result.error.c_str());
   return result.ok;
 }
@@ -329,40 +312,50 @@ bool appendTo(const fs::path& file, const std::string& header, std::string_view 
 }  // namespace
 
 KeptLogResult deliverKeptThenStore(const KeptLogFiles& files, std::string_view line,
-                                   std::chrono::milliseconds lockTimeout,
-                                   const DeliveryProbe& probe) {
+                                   const LockWait& lockWait, const DeliveryProbe& probe) {
   KeptLogResult result;
   std::error_code error;
   fs::create_directories(files.kept.parent_path(), error);
   // Deliveries may wait for the data folder's lock once for each log.
   std::string lockError;
   const std::unique_ptr<FileLock> lock =
-      FileLock::acquire(files.kept.parent_path() / LockFileName, lockTimeout * 4, lockError);
+      FileLock::acquire(files.kept.parent_path() / LockFileName, lockWait.times(4), lockError);
   if (!lock) {
     // Another copy of the program is stuck delivering: the round still
     // goes straight to the data folder rather than nowhere.
     std::fprintf(stderr, "Kept records not reachable: %s\n", lockError.c_str());
     result.stillWaiting = true;
     if (!line.empty()) {
-      result.line = !files.target.empty() && appendTo(files.target, files.header, line, lockTimeout)
+      result.line = !files.target.empty() && appendTo(files.target, files.header, line, lockWait)
                         ? LineStore::Target
                         : LineStore::Lost;
     }
     return result;
   }
 
-  KeptLog kept(files, lockTimeout, probe);
+  KeptLog kept(files, lockWait, probe);
   // A journal names its own log, so it is finished even when today's line
   // names no folder.
-  if (kept.finishJournal() && !files.target.empty()) {
+  const bool journalFinished = kept.finishJournal();
+  result.unsettledFolder = kept.unsettledFolder();
+  if (!files.target.empty() && sameFile(files.target, files.kept)) {
+    // The data folder is the fallback folder (a teacher wrote there the
+    // folder a notice showed): what is kept is already where it belongs.
+    if (!line.empty()) {
+      result.line = appendTo(files.target, files.header, line, lockWait) ? LineStore::Target
+                                                                             : LineStore::Lost;
+    }
+    return result;
+  }
+  if (journalFinished && !files.target.empty()) {
     while (kept.deliverOldest(result.delivered)) {
     }
   }
   bool waiting = kept.hasKeptRecords();
   if (!line.empty()) {
-    if (!waiting && !files.target.empty() && appendTo(files.target, files.header, line, lockTimeout)) {
+    if (!waiting && !files.target.empty() && appendTo(files.target, files.header, line, lockWait)) {
       result.line = LineStore::Target;
-    } else if (appendTo(files.kept, files.header, line, lockTimeout)) {
+    } else if (appendTo(files.kept, files.header, line, lockWait)) {
       result.line = LineStore::Kept;
       waiting = true;
     } else {

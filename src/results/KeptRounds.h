@@ -34,6 +34,10 @@
 //   * While a journal cannot be finished (the data folder unreachable), the
 //     log's kept records are not delivered, and new rounds are kept after
 //     them: each computer's records reach a log in the order they were made.
+//     A journal in phase "sending" whose folder is gone while the data folder
+//     is now another one can never be finished: it is dropped, so its record,
+//     still the first kept one, goes to today's folder, and the caller says
+//     that the old folder may hold it too.
 //
 // Plain C++ with the operating system's own calls, like the appends.
 
@@ -42,6 +46,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "results/LockedAppend.h"
 
 namespace zembrolle {
 
@@ -57,6 +63,10 @@ struct KeptLogResult {
   int delivered = 0;         // kept records appended to the target this time
   bool stillWaiting = false; // kept records remain (this round's included)
   LineStore line = LineStore::None;
+  // The folder of a delivery cut short that can no longer be settled (its
+  // folder is gone and the data folder is now another): its record was kept
+  // and goes to today's folder, and may be in that old folder too.
+  std::filesystem::path unsettledFolder;
 };
 
 // The points between two steps of a delivery, where a test stops the program.
@@ -66,9 +76,9 @@ using DeliveryProbe = std::function<void(DeliveryStep)>;
 // Delivers the kept records of one log, oldest first, while the target takes
 // them; then stores `line` (when not empty): in the target when nothing is
 // left waiting, else after the kept records, so the order holds. A line
-// neither place takes is lost. `lockTimeout` bounds each wait for a lock.
+// neither place takes is lost. `lockWait` bounds each wait for a lock.
 KeptLogResult deliverKeptThenStore(const KeptLogFiles& files, std::string_view line,
-                                   std::chrono::milliseconds lockTimeout,
+                                   const LockWait& lockWait,
                                    const DeliveryProbe& probe = {});
 
 }  // namespace zembrolle

@@ -42,10 +42,11 @@ void sleepFor(Clock::duration duration) {
 // by another program is not polled at full speed.
 class Backoff {
  public:
-  explicit Backoff(std::chrono::milliseconds timeout) : deadline_(Clock::now() + timeout) {}
+  explicit Backoff(const LockWait& wait)
+      : deadline_(Clock::now() + wait.timeout), giveUp_(wait.giveUp) {}
   bool waitAgain() {
     const auto now = Clock::now();
-    if (now >= deadline_) return false;
+    if (now >= deadline_ || (giveUp_ != nullptr && giveUp_->load())) return false;
     sleepFor(std::min<Clock::duration>(delay_, deadline_ - now));
     delay_ = std::min<Clock::duration>(delay_ * 2, std::chrono::milliseconds(20));
     return true;
@@ -53,6 +54,7 @@ class Backoff {
 
  private:
   Clock::time_point deadline_;
+  const std::atomic<bool>* giveUp_;
   Clock::duration delay_ = std::chrono::microseconds(200);
 };
 
@@ -163,9 +165,9 @@ Locking lockWhole(HANDLE file, Backoff& backoff, std::string& error) {
 // Locks are held per handle, so two writers in one process exclude each
 // other as two computers do.
 AppendResult appendExclusive(const std::filesystem::path& path, std::string_view headerWhenEmpty,
-                             std::string_view line, std::chrono::milliseconds lockTimeout,
+                             std::string_view line, const LockWait& lockWait,
                              const BeforeAppend& beforeAppend) {
-  Backoff backoff(lockTimeout);
+  Backoff backoff(lockWait);
   std::string error;
   HANDLE file = openShared(path, backoff, error);
   if (file == INVALID_HANDLE_VALUE) return failure(error);
@@ -185,16 +187,17 @@ AppendResult appendExclusive(const std::filesystem::path& path, std::string_view
   return result;
 }
 
-std::intptr_t lockOwnFile(const std::filesystem::path& path, std::chrono::milliseconds timeout,
-                          std::string& error) {
-  Backoff backoff(timeout);
+std::intptr_t lockOwnFile(const std::filesystem::path& path, const LockWait& wait,
+                          std::string& error, bool& unsupported) {
+  Backoff backoff(wait);
   HANDLE file = openShared(path, backoff, error);
   if (file == INVALID_HANDLE_VALUE) return -1;
-  if (lockWhole(file, backoff, error) != Locking::Locked) {
-    if (error.empty()) error = "the file system has no locks";
+  const Locking locking = lockWhole(file, backoff, error);
+  if (locking == Locking::Failed) {
     CloseHandle(file);
     return -1;
   }
+  unsupported = locking == Locking::Unsupported;
   return reinterpret_cast<std::intptr_t>(file);
 }
 
@@ -202,6 +205,20 @@ void releaseOwnFile(std::intptr_t handle) {
   // Closing the handle releases its lock.
   CloseHandle(reinterpret_cast<HANDLE>(handle));
 }
+
+// Where files cannot be locked, the holders in this process take turns.
+HANDLE inProcessTurns() {
+  static const HANDLE turns = CreateMutexW(nullptr, FALSE, nullptr);
+  return turns;
+}
+
+bool takeInProcessTurn(Clock::time_point deadline) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return WaitForSingleObject(inProcessTurns(), static_cast<DWORD>(std::max<long long>(left, 0))) ==
+         WAIT_OBJECT_0;
+}
+
+void giveInProcessTurn() { ReleaseMutex(inProcessTurns()); }
 
 #else
 
@@ -277,11 +294,11 @@ int openForAppend(const std::filesystem::path& path) {
 }
 
 AppendResult appendLockingFile(const std::filesystem::path& path, std::string_view headerWhenEmpty,
-                               std::string_view line, std::chrono::milliseconds lockTimeout,
+                               std::string_view line, const LockWait& lockWait,
                                const BeforeAppend& beforeAppend) {
   const int fd = openForAppend(path);
   if (fd < 0) return failure(systemMessage("open", errno));
-  Backoff backoff(lockTimeout);
+  Backoff backoff(lockWait);
   bool locked = true;
   while (tryLockWholeFile(fd) != 0) {
     const int code = errno;
@@ -312,22 +329,26 @@ std::mutex& inProcess() {
 }
 
 AppendResult appendExclusive(const std::filesystem::path& path, std::string_view headerWhenEmpty,
-                             std::string_view line, std::chrono::milliseconds lockTimeout,
+                             std::string_view line, const LockWait& lockWait,
                              const BeforeAppend& beforeAppend) {
   const std::lock_guard<std::mutex> guard(inProcess());
-  return appendLockingFile(path, headerWhenEmpty, line, lockTimeout, beforeAppend);
+  return appendLockingFile(path, headerWhenEmpty, line, lockWait, beforeAppend);
 }
 
-std::intptr_t lockOwnFile(const std::filesystem::path& path, std::chrono::milliseconds timeout,
-                          std::string& error) {
+std::intptr_t lockOwnFile(const std::filesystem::path& path, const LockWait& wait,
+                          std::string& error, bool& unsupported) {
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) {
     error = systemMessage("open", errno);
     return -1;
   }
-  Backoff backoff(timeout);
+  Backoff backoff(wait);
   while (tryLockWholeFile(fd) != 0) {
     const int code = errno;
+    if (locksUnsupported(code)) {
+      unsupported = true;
+      break;
+    }
     if (code != EAGAIN && code != EACCES && code != EINTR) {
       error = systemMessage("fcntl", code);
       ::close(fd);
@@ -347,23 +368,43 @@ void releaseOwnFile(std::intptr_t handle) {
   ::close(static_cast<int>(handle));
 }
 
+// Where files cannot be locked, the holders in this process take turns.
+std::timed_mutex& inProcessTurns() {
+  static std::timed_mutex turns;
+  return turns;
+}
+
+bool takeInProcessTurn(Clock::time_point deadline) { return inProcessTurns().try_lock_until(deadline); }
+
+void giveInProcessTurn() { inProcessTurns().unlock(); }
+
 #endif
 
 }  // namespace
 
 AppendResult appendUnderLock(const std::filesystem::path& file, std::string_view headerWhenEmpty,
-                             std::string_view line, std::chrono::milliseconds lockTimeout,
+                             std::string_view line, const LockWait& lockWait,
                              const BeforeAppend& beforeAppend) {
-  return appendExclusive(file, headerWhenEmpty, line, lockTimeout, beforeAppend);
+  return appendExclusive(file, headerWhenEmpty, line, lockWait, beforeAppend);
 }
 
 std::unique_ptr<FileLock> FileLock::acquire(const std::filesystem::path& file,
-                                            std::chrono::milliseconds timeout, std::string& error) {
-  const std::intptr_t handle = lockOwnFile(file, timeout, error);
+                                            const LockWait& wait, std::string& error) {
+  const auto deadline = Clock::now() + wait.timeout;
+  bool unsupported = false;
+  const std::intptr_t handle = lockOwnFile(file, wait, error, unsupported);
   if (handle == -1) return nullptr;
-  return std::unique_ptr<FileLock>(new FileLock(handle));
+  if (unsupported && !takeInProcessTurn(deadline)) {
+    releaseOwnFile(handle);
+    error = "the file stayed in use by another part of the program";
+    return nullptr;
+  }
+  return std::unique_ptr<FileLock>(new FileLock(handle, unsupported));
 }
 
-FileLock::~FileLock() { releaseOwnFile(handle_); }
+FileLock::~FileLock() {
+  releaseOwnFile(handle_);
+  if (inProcessTurn_) giveInProcessTurn();
+}
 
 }  // namespace zembrolle

@@ -6,6 +6,7 @@
 // to at the same moments. Plain C++ with the operating system's own calls, so
 // it carries no dependency into the part that must behave the same everywhere.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +17,17 @@
 
 namespace zembrolle {
 
+// How long a lock is waited for; once `giveUp` is set (the program is
+// quitting), no lock is waited for any more: a lock free at once is still
+// taken, and the work that needed a held one goes where none is needed.
+struct LockWait {
+  LockWait(std::chrono::milliseconds limit, const std::atomic<bool>* stop = nullptr)
+      : timeout(limit), giveUp(stop) {}
+  LockWait times(int factor) const { return {timeout * factor, giveUp}; }
+  std::chrono::milliseconds timeout;
+  const std::atomic<bool>* giveUp;
+};
+
 struct AppendResult {
   bool ok = false;
   std::string error;  // why the line was not stored, when it was not
@@ -25,7 +37,7 @@ struct AppendResult {
 // that moment; false stops the append, which then fails.
 using BeforeAppend = std::function<bool(std::uint64_t sizeBefore)>;
 
-// Creates `file` when missing, waits up to `lockTimeout` for an exclusive
+// Creates `file` when missing, waits as `lockWait` says for an exclusive
 // lock on it, and appends `line` in a single write, preceded by
 // `headerWhenEmpty` when the file is empty at that moment, or by a line end
 // when its last byte does not end a line (a file saved by hand), so the
@@ -37,23 +49,28 @@ using BeforeAppend = std::function<bool(std::uint64_t sizeBefore)>;
 // that is by then, and a failed part is left rather than risk cutting
 // another computer's line.
 AppendResult appendUnderLock(const std::filesystem::path& file, std::string_view headerWhenEmpty,
-                             std::string_view line, std::chrono::milliseconds lockTimeout,
+                             std::string_view line, const LockWait& lockWait,
                              const BeforeAppend& beforeAppend = {});
 
 // An exclusive lock on a file of its own (created when missing), for work
 // that spans several files; held until destroyed. Empty when it could not be
-// taken within `timeout`, with the reason in `error`.
+// taken within `wait`, with the reason in `error`. Where the file system
+// has no record locks (a network home without a lock daemon), the holders in
+// this process still take turns, and other processes are not kept out:
+// refusing would lose the work the lock guards.
 class FileLock {
  public:
   static std::unique_ptr<FileLock> acquire(const std::filesystem::path& file,
-                                           std::chrono::milliseconds timeout, std::string& error);
+                                           const LockWait& wait, std::string& error);
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
  private:
-  explicit FileLock(std::intptr_t handle) : handle_(handle) {}
+  FileLock(std::intptr_t handle, bool inProcessTurn)
+      : handle_(handle), inProcessTurn_(inProcessTurn) {}
   std::intptr_t handle_;
+  bool inProcessTurn_;  // taken only where the file cannot be locked
 };
 
 }  // namespace zembrolle

@@ -37,6 +37,16 @@ QString LogOutcome::notice() const {
   if (textLost || csvLost) {
     warnings << whichLogs(textLost, csvLost, "risultati NON salvati!", " NON salvato!");
   }
+  if (!unsettledFolder.isEmpty()) {
+    warnings << QStringLiteral("consegna interrotta verso %1, che non c'è più: il turno va nella "
+                               "cartella di oggi, controlla che non sia anche là")
+                    .arg(QDir::toNativeSeparators(unsettledFolder));
+  }
+  if (!earlierRoundsFolder.isEmpty()) {
+    warnings << QStringLiteral("i turni lasciati da una versione precedente in %1 non vengono "
+                               "consegnati: copiali a mano se mancano")
+                    .arg(QDir::toNativeSeparators(earlierRoundsFolder));
+  }
   QString line;
   if (!warnings.isEmpty()) line = QStringLiteral("ATTENZIONE: ") + warnings.join(QStringLiteral("; "));
   const int delivered = std::max(deliveredText, deliveredCsv);

@@ -28,6 +28,13 @@ struct LogOutcome {
   // logs just before this one.
   int deliveredText = 0;
   int deliveredCsv = 0;
+  // A folder named by an earlier data-folder line that is gone, where a
+  // delivery was cut short: its round went to today's folder instead and
+  // may be in the old one too. Empty when there was none.
+  QString unsettledFolder;
+  // A folder where earlier versions left rounds that are not delivered,
+  // said once; empty otherwise.
+  QString earlierRoundsFolder;
 
   // One short line for the summary screen: which log missed the data folder
   // and where its record is, and how many kept rounds were delivered; empty
@@ -39,14 +46,19 @@ class ResultsLog {
  public:
   virtual ~ResultsLog() = default;
   // Appends the round to the text log, then to the spreadsheet log; `now`
-  // is read once for each.
+  // is read once, and both lines carry that moment.
   virtual LogOutcome append(const RoundRecord& record, const WallClock& now) = 0;
+  // The program is quitting: from now on no lock is waited for, so what is
+  // left to write ends quickly, kept on this computer where a lock holds it up.
+  // Called from another thread than the writes.
+  virtual void giveUpWaiting() {}
   // Delivers rounds kept on this computer, with no round of its own.
-  virtual LogOutcome deliverKept() { return {RecordStore::DataFolder, RecordStore::DataFolder, {}, {}, 0, 0}; }
+  virtual LogOutcome deliverKept() { return {RecordStore::DataFolder, RecordStore::DataFolder, {}, {}, 0, 0, {}, {}}; }
 };
 
 // Stores rounds without holding up the caller: `stored` runs later, on the
-// caller's thread, with what happened to the record.
+// caller's thread, with what happened to the record. `now` is read at the
+// call, the round's end, however late the lines are written.
 class RoundStore {
  public:
   virtual ~RoundStore() = default;

@@ -35,19 +35,29 @@ ResultsWriter::~ResultsWriter() {
     stopping_ = true;
   }
   changed_.notify_all();
+  // The pupil is leaving: a log another computer holds is not waited for,
+  // the round is kept on this computer and delivered at the next start.
+  log_->giveUpWaiting();
   thread_.join();
 }
 
 void ResultsWriter::store(const RoundRecord& record, WallClock now,
                           std::function<void(const LogOutcome&)> stored) {
-  post([this, record, now = std::move(now), stored = std::move(stored)] {
-    const LogOutcome outcome = guarded([&] { return log_->append(record, now); });
+  // The round's time is the moment it ended, not the moment a slow share or
+  // another computer's lock lets its lines be written.
+  const QDateTime endedAt = now();
+  post([this, record, endedAt, stored = std::move(stored)] {
+    LogOutcome outcome =
+        guarded([&] { return log_->append(record, [endedAt] { return endedAt; }); });
+    if (outcome.unsettledFolder.isEmpty()) outcome.unsettledFolder = std::exchange(unsettledFolder_, {});
     QMetaObject::invokeMethod(this, [stored, outcome] { stored(outcome); }, Qt::QueuedConnection);
   });
 }
 
 void ResultsWriter::deliverKept() {
-  post([this] { guarded([this] { return log_->deliverKept(); }); });
+  // Nobody sees the start-up's outcome; what the teacher must hear of it
+  // goes with the next round's notice.
+  post([this] { unsettledFolder_ = guarded([this] { return log_->deliverKept(); }).unsettledFolder; });
 }
 
 void ResultsWriter::waitUntilWritten() {

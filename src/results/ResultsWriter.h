@@ -23,8 +23,9 @@ class ResultsWriter final : public QObject, public RoundStore {
   Q_OBJECT
  public:
   explicit ResultsWriter(std::unique_ptr<ResultsLog> log, QObject* parent = nullptr);
-  // Finishes every write handed in first: a round the pupil played is
-  // stored even when the program is quit while the files are slow.
+  // Finishes every write handed in first, without waiting for locks any
+  // more: a round the pupil played is stored, or kept on this computer,
+  // even when the program is quit while another computer holds a log.
   ~ResultsWriter() override;
 
   // `stored` runs on this object's thread once both logs are written.
@@ -41,6 +42,7 @@ class ResultsWriter final : public QObject, public RoundStore {
   void post(std::function<void()> job);
 
   std::unique_ptr<ResultsLog> log_;
+  QString unsettledFolder_;  // from the start-up's delivery, for the next notice; writer thread only
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<std::function<void()>> jobs_;

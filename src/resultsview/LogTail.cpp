@@ -4,6 +4,7 @@
 #include "resultsview/LogTail.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "results/CsvLogFormat.h"
 
@@ -42,7 +43,8 @@ void LogTail::readLines(QByteArrayView bytes, Update& update) {
 LogTail::Update LogTail::poll(LastLine lastLine) {
   Update update;
   QFile file(path_);
-  readable_ = file.open(QIODevice::ReadOnly);
+  // A pipe or a device under the log's name would hold the read for ever.
+  readable_ = QFileInfo(path_).isFile() && file.open(QIODevice::ReadOnly);
   if (!readable_) {
     // Gone: whatever it held is void; it is read from the start when it
     // comes back.

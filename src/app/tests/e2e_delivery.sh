@@ -15,7 +15,7 @@ data="$share/Quadernix"
 mkdir -p "$data"
 printf '%s\r\n' "$data/" >"$ZB_DIR/cwd/percorso.txt"
 dd if=/dev/zero of="$share/riempimento" bs=1k count=128 2>/dev/null || true
-kept="$ZB_DIR/home/.local/share/Zembrolle/Zembrolle"
+kept="$ZB_DIR/home/.local/share/Zembrolle/Zembrolle/DaConsegnare"
 
 zb_launch
 zb_wait_trace "screen instructions"

@@ -5,12 +5,17 @@
 // Readable failure messages for Qt strings in GoogleTest.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <ostream>
 
 inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QDateTime& moment, std::ostream* out) {
+  *out << moment.toString(Qt::ISODate).toStdString();
 }
 
 inline void PrintTo(const QByteArray& bytes, std::ostream* out) {

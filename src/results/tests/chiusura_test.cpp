@@ -55,7 +55,7 @@ struct ScriptedLog : RoundStore {
   }
 };
 
-const LogOutcome Saved{RecordStore::DataFolder, RecordStore::DataFolder, "/fallback/", {}, 0, 0};
+const LogOutcome Saved{RecordStore::DataFolder, RecordStore::DataFolder, "/fallback/", {}, 0, 0, {}, {}};
 
 const QDateTime When(QDate(2024, 5, 6), QTime(10, 11, 12));
 QDateTime fixedClock() { return When; }
@@ -120,9 +120,9 @@ TEST(Chiusura, AnyOtherValueStoresTheRoundAndShowsTheSummary) {
 }
 
 TEST(Chiusura, WhatBecameOfTheRecordFollowsTheSummaryAsOneLine) {
-  const LogOutcome inFallback{RecordStore::DataFolder, RecordStore::Fallback, "/home/pupil/.local/zb/", {}, 0, 0};
-  const LogOutcome lost{RecordStore::Lost, RecordStore::DataFolder, "/nowhere/", {}, 0, 0};
-  const LogOutcome delivered{RecordStore::DataFolder, RecordStore::DataFolder, "/f/", {}, 3, 3};
+  const LogOutcome inFallback{RecordStore::DataFolder, RecordStore::Fallback, "/home/pupil/.local/zb/", {}, 0, 0, {}, {}};
+  const LogOutcome lost{RecordStore::Lost, RecordStore::DataFolder, "/nowhere/", {}, 0, 0, {}, {}};
+  const LogOutcome delivered{RecordStore::DataFolder, RecordStore::DataFolder, "/f/", {}, 3, 3, {}, {}};
   const struct { const char* what; LogOutcome outcome; const char* mentions; } rows[] = {
       {"one log in the fallback folder", inFallback, "/home/pupil/.local/zb"},
       {"one log lost", lost, "DatiZemb.txt NON salvato!"},

@@ -12,7 +12,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "AppendWorkerRecords.h"
@@ -136,21 +139,51 @@ TEST(Delivery, KeptRecordsStartTheirOwnLinesAfterOtherComputersRecords) {
 }
 
 #ifdef Q_OS_UNIX
-class KilledDelivery : public ::testing::TestWithParam<int> {};
+// The environment of a worker whose fallback folder refuses record locks, as
+// a network home without a lock daemon does (`error`: the refusal).
+QProcessEnvironment withLocksRefusedUnder(const QString& folder, int error = ENOLCK) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+#ifdef RESULTS_NO_LOCKS_SHIM
+  environment.insert("LD_PRELOAD", RESULTS_NO_LOCKS_SHIM);
+  environment.insert("ZB_NO_LOCKS_UNDER", folder);
+  environment.insert("ZB_NO_LOCKS_ERRNO", QString::number(error));
+  environment.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
+#else
+  Q_UNUSED(folder);
+  Q_UNUSED(error);
+#endif
+  return environment;
+}
+
+struct Killing {
+  int crashes;         // kills in a row at the same step
+  bool fallbackLocks;  // whether the fallback folder takes record locks
+};
+
+void PrintTo(const Killing& killing, std::ostream* out) {
+  *out << killing.crashes << (killing.fallbackLocks ? " kill(s)" : " kill(s), fallback without locks");
+}
+
+class KilledDelivery : public ::testing::TestWithParam<Killing> {};
 
 // Kills a delivery of three kept rounds after each of its steps (once, or
 // twice in a row: the second time in the middle of finishing the first),
-// then lets the program start again and play a round.
+// then lets the program start again and play a round; also where the
+// fallback folder refuses record locks.
 TEST_P(KilledDelivery, EveryRecordEndsUpExactlyOnceInEachLog) {
-  const int crashes = GetParam();
+  const int crashes = GetParam().crashes;
   bool everyStepTried = false;
   for (int step = 1; !everyStepTried; ++step) {
     SCOPED_TRACE(step);
     ASSERT_LT(step, 100) << "the deliveries never end";
     Lab lab;
     ASSERT_TRUE(writeBytes(lab.work.filePath("percorso.txt"), "\x1B\r\n"));
+    ASSERT_TRUE(QDir().mkpath(lab.fallback()));
+    const QProcessEnvironment environment = GetParam().fallbackLocks
+                                                ? QProcessEnvironment::systemEnvironment()
+                                                : withLocksRefusedUnder(lab.fallback());
     const QStringList args{lab.work.path(), lab.fallback(), "5"};
-    auto keep = startAppendWorker(args + QStringList{"3"});
+    auto keep = startAppendWorker(args + QStringList{"3"}, environment);
     ASSERT_TRUE(keep->waitForFinished(60'000));
     ASSERT_EQ(keep->exitCode(), 2);
     const QByteArray keptText = readBytes(lab.fallback() + "DatiZemb.txt");
@@ -163,11 +196,12 @@ TEST_P(KilledDelivery, EveryRecordEndsUpExactlyOnceInEachLog) {
     ASSERT_TRUE(lab.pointAtDataFolder());
 
     for (int crash = 0; crash < crashes; ++crash) {
-      auto killed = startAppendWorker(args + QStringList{"0", "--crash-after", QString::number(step)});
+      auto killed = startAppendWorker(args + QStringList{"0", "--crash-after", QString::number(step)},
+                                      environment);
       ASSERT_TRUE(killed->waitForFinished(60'000));
       if (killed->exitStatus() == QProcess::NormalExit) everyStepTried = true;
     }
-    auto restarted = startAppendWorker(args + QStringList{"1", "--first-round", "3"});
+    auto restarted = startAppendWorker(args + QStringList{"1", "--first-round", "3"}, environment);
     ASSERT_TRUE(restarted->waitForFinished(60'000));
     EXPECT_EQ(restarted->exitCode(), 0);
 
@@ -182,8 +216,147 @@ TEST_P(KilledDelivery, EveryRecordEndsUpExactlyOnceInEachLog) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Delivery, KilledDelivery, ::testing::Values(1, 2),
-                         [](const auto& test) { return test.param == 1 ? "KilledOnce" : "KilledTwice"; });
+const Killing Killings[] = {
+    {1, true}, {2, true},
+#ifdef RESULTS_NO_LOCKS_SHIM
+    {1, false}, {2, false},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Delivery, KilledDelivery, ::testing::ValuesIn(Killings),
+                         [](const auto& test) {
+                           return std::string(test.param.crashes == 1 ? "KilledOnce" : "KilledTwice") +
+                                  (test.param.fallbackLocks ? "" : "WithoutLocks");
+                         });
+
+// A delivery cut short towards a folder that is then taken away: while the
+// data-folder line still names that folder (a share not mounted yet) the
+// kept rounds wait for it; once the line names another folder, the delivery
+// is given up, no record is dropped, and all go to today's folder.
+TEST(Delivery, DeliveryCutShortTowardsAFolderThatIsGoneNeverHoldsUpTheRest) {
+  const struct { const char* what; const char* todaysFolder; bool delivered; } rows[] = {
+      {"the line still names the missing folder", "condivisa/Quadernix/", false},
+      {"the line names another folder", "Nuova/", true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Lab lab;
+    ASSERT_TRUE(writeBytes(lab.work.filePath("percorso.txt"), "\x1B\r\n"));
+    const QStringList args{lab.work.path(), lab.fallback(), "1"};
+    auto keep = startAppendWorker(args + QStringList{"2"});
+    ASSERT_TRUE(keep->waitForFinished(60'000));
+    const QString old = lab.work.filePath("condivisa/Quadernix/");
+    ASSERT_TRUE(QDir().mkpath(old));
+    ASSERT_TRUE(pointDataFolderAt(lab.work.path(), old));
+    // Killed just after the journal of the first delivery was written.
+    auto killed = startAppendWorker(args + QStringList{"0", "--crash-after", "1"});
+    ASSERT_TRUE(killed->waitForFinished(60'000));
+    ASSERT_EQ(killed->exitStatus(), QProcess::CrashExit);
+    ASSERT_TRUE(QDir(lab.work.filePath("condivisa")).removeRecursively());
+    ASSERT_TRUE(pointDataFolderAt(lab.work.path(), lab.work.filePath(row.todaysFolder)));
+
+    const LogOutcome next = lab.log().append(round(2), fixedClock);
+    const QString today = lab.work.filePath(row.todaysFolder);
+    if (row.delivered) {
+      EXPECT_EQ(next.textLog, RecordStore::DataFolder);
+      EXPECT_EQ(next.csvLog, RecordStore::DataFolder);
+      EXPECT_EQ(withoutStamps(readBytes(today + "DatiZemb.txt")),
+                withoutStamps(textLogHeader() + textLines({0, 1, 2})));
+      EXPECT_EQ(withoutStamps(readBytes(today + "DatiZemb.csv")),
+                withoutStamps(csvLogHeader() + csvLines({0, 1, 2})));
+      EXPECT_EQ(lab.fallbackFiles(), QStringList{"consegna.lock"});
+      EXPECT_TRUE(next.notice().contains(QDir::toNativeSeparators(lab.work.filePath("condivisa/Quadernix"))))
+          << next.notice().toStdString();
+    } else {
+      EXPECT_EQ(next.textLog, RecordStore::Fallback);
+      EXPECT_EQ(withoutStamps(readBytes(lab.fallback() + "DatiZemb.txt")),
+                withoutStamps(textLogHeader() + textLines({0, 1, 2})));
+      EXPECT_TRUE(lab.fallbackFiles().contains("DatiZemb.txt.consegna")) << "the journal waits";
+    }
+  }
+}
+
+// A teacher who writes the folder the notice showed into the data-folder
+// file makes the data folder's logs the kept logs themselves: each round is
+// then written once, as in any data folder, however the folder is named.
+TEST(Delivery, DataFolderThatIsTheFallbackTakesEachRoundOnce) {
+  const struct { const char* what; const char* line; const char* folderLink; bool linkLogs; } rows[] = {
+      {"the same spelling", "fallback/", nullptr, false},
+      {"another spelling", ".\\fallback\\\\", nullptr, false},
+      {"through a link to the folder", "collegamento/", "collegamento", false},
+      {"logs that are links to the kept logs", "Quadernix/", nullptr, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Lab lab;
+    ASSERT_TRUE(writeBytes(lab.work.filePath("percorso.txt"), "\x1B\r\n"));
+    const QStringList args{lab.work.path(), lab.fallback(), "5"};
+    auto keep = startAppendWorker(args + QStringList{"1"});
+    ASSERT_TRUE(keep->waitForFinished(60'000));
+    ASSERT_EQ(keep->exitCode(), 2);
+    if (row.folderLink) {
+      ASSERT_TRUE(QFile::link(lab.fallback(), lab.work.filePath(row.folderLink)));
+    }
+    if (row.linkLogs) {
+      ASSERT_TRUE(QDir().mkpath(lab.dataFolder()));
+      for (const char* log : {"DatiZemb.txt", "DatiZemb.csv"}) {
+        ASSERT_TRUE(QFile::link(lab.fallback() + log, lab.dataFolder() + log));
+      }
+    }
+    ASSERT_TRUE(writeBytes(lab.work.filePath("percorso.txt"), QByteArray(row.line) + "\r\n"));
+
+    auto next = startAppendWorker(args + QStringList{"2", "--first-round", "1"});
+    if (!next->waitForFinished(20'000)) {
+      next->kill();
+      next->waitForFinished();
+      ADD_FAILURE() << "two rounds never ended";
+      continue;
+    }
+    EXPECT_EQ(next->exitCode(), 0) << "stored as in any data folder";
+    QByteArray text = textLogHeader(), csv = csvLogHeader();
+    for (int n = 0; n < 3; ++n) {
+      text += textLogRecord(workerRecord(5, n), When);
+      csv += csvLogRecord(workerRecord(5, n), When);
+    }
+    EXPECT_EQ(withoutStamps(readBytes(lab.fallback() + "DatiZemb.txt")), withoutStamps(text));
+    EXPECT_EQ(withoutStamps(readBytes(lab.fallback() + "DatiZemb.csv")), withoutStamps(csv));
+  }
+}
+
+#ifdef RESULTS_NO_LOCKS_SHIM
+// A fallback folder on a network home without a lock daemon refuses record
+// locks: the rounds are still kept there, one copy at a time, and delivered
+// once the data folder takes them.
+TEST(Delivery, FallbackWithoutRecordLocksStillKeepsAndDelivers) {
+  const struct { const char* what; int error; } rows[] = {
+      {"no locks available", ENOLCK},
+      {"locks not implemented", ENOSYS},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Lab lab;
+    ASSERT_TRUE(QDir().mkpath(lab.fallback()));
+    const QProcessEnvironment noLocks = withLocksRefusedUnder(lab.fallback(), row.error);
+    ASSERT_TRUE(writeBytes(lab.work.filePath("percorso.txt"), "\x1B\r\n"));
+    const QStringList args{lab.work.path(), lab.fallback(), "1"};
+    auto keep = startAppendWorker(args + QStringList{"2"}, noLocks);
+    ASSERT_TRUE(keep->waitForFinished(60'000));
+    EXPECT_EQ(keep->exitCode(), 2) << "kept, not lost";
+    EXPECT_EQ(withoutStamps(readBytes(lab.fallback() + "DatiZemb.txt")),
+              withoutStamps(textLogHeader() + textLines({0, 1})));
+
+    ASSERT_TRUE(lab.pointAtDataFolder());
+    auto deliver = startAppendWorker(args + QStringList{"1", "--first-round", "2"}, noLocks);
+    ASSERT_TRUE(deliver->waitForFinished(60'000));
+    EXPECT_EQ(deliver->exitCode(), 0);
+    EXPECT_EQ(withoutStamps(readBytes(lab.dataFolder() + "DatiZemb.txt")),
+              withoutStamps(textLogHeader() + textLines({0, 1, 2})));
+    EXPECT_EQ(withoutStamps(readBytes(lab.dataFolder() + "DatiZemb.csv")),
+              withoutStamps(csvLogHeader() + csvLines({0, 1, 2})));
+    EXPECT_FALSE(QFile::exists(lab.fallback() + "DatiZemb.txt"));
+  }
+}
+#endif
 
 TEST(Delivery, TwoCopiesUnderOneAccountDeliverEachKeptRoundOnce) {
   Lab lab;

@@ -24,7 +24,7 @@ using std::chrono::milliseconds;
 
 namespace {
 
-// Hands out one second after another, so each file's stamp shows which
+// Hands out one second after another, so each line's stamp shows which
 // reading of the clock it got.
 struct TickingClock {
   QDateTime next{QDate(2024, 10, 1), QTime(8, 0, 0)};
@@ -60,13 +60,13 @@ TEST(FileResultsLog, FirstRoundWritesHeadersAndEachRoundOneRecord) {
   const LogOutcome first = log.append(First, time.clock());
   const LogOutcome second = log.append(Second, time.clock());
 
-  ASSERT_EQ(time.given.size(), 4u);  // read once per file and round
+  ASSERT_EQ(time.given.size(), 2u);  // read once per round: both logs show the same moment
   EXPECT_EQ(readBytes(lab.dataFolder() + "DatiZemb.txt"),
             textLogHeader() + textLogRecord(First, time.given[0]) +
-                textLogRecord(Second, time.given[2]));
+                textLogRecord(Second, time.given[1]));
   EXPECT_EQ(readBytes(lab.dataFolder() + "DatiZemb.csv"),
-            csvLogHeader() + csvLogRecord(First, time.given[1]) +
-                csvLogRecord(Second, time.given[3]));
+            csvLogHeader() + csvLogRecord(First, time.given[0]) +
+                csvLogRecord(Second, time.given[1]));
   for (const LogOutcome& outcome : {first, second}) {
     EXPECT_EQ(outcome.textLog, RecordStore::DataFolder);
     EXPECT_EQ(outcome.csvLog, RecordStore::DataFolder);
@@ -91,7 +91,7 @@ TEST(FileResultsLog, DataFolderIsFoundAndCreatedHoweverTheLineIsWritten) {
     const LogOutcome outcome = lab.log().append(First, time.clock());
     const QString folder = lab.work.filePath(row.folder);
     EXPECT_EQ(readBytes(folder + "/DatiZemb.txt"), textLogHeader() + textLogRecord(First, time.given[0]));
-    EXPECT_EQ(readBytes(folder + "/DatiZemb.csv"), csvLogHeader() + csvLogRecord(First, time.given[1]));
+    EXPECT_EQ(readBytes(folder + "/DatiZemb.csv"), csvLogHeader() + csvLogRecord(First, time.given[0]));
     EXPECT_EQ(outcome.textLog, RecordStore::DataFolder);
     EXPECT_EQ(outcome.csvLog, RecordStore::DataFolder);
   }
@@ -108,7 +108,7 @@ TEST(FileResultsLog, DataFolderIsReadAfreshForEveryRound) {
   EXPECT_EQ(readBytes(lab.work.filePath("old/DatiZemb.txt")),
             textLogHeader() + textLogRecord(First, time.given[0]));
   EXPECT_EQ(readBytes(lab.work.filePath("new/DatiZemb.txt")),
-            textLogHeader() + textLogRecord(Second, time.given[2]));
+            textLogHeader() + textLogRecord(Second, time.given[1]));
 }
 
 TEST(FileResultsLog, AFileStartedAfreshGetsItsOwnHeader) {
@@ -133,10 +133,10 @@ TEST(FileResultsLog, AFileStartedAfreshGetsItsOwnHeader) {
 
     const QByteArray text = readBytes(lab.dataFolder() + "DatiZemb.txt");
     const QByteArray csv = readBytes(lab.dataFolder() + "DatiZemb.csv");
-    const QByteArray secondText = textLogRecord(Second, time.given[2]);
-    const QByteArray secondCsv = csvLogRecord(Second, time.given[3]);
+    const QByteArray secondText = textLogRecord(Second, time.given[1]);
+    const QByteArray secondCsv = csvLogRecord(Second, time.given[1]);
     const QByteArray firstText = textLogRecord(First, time.given[0]);
-    const QByteArray firstCsv = csvLogRecord(First, time.given[1]);
+    const QByteArray firstCsv = csvLogRecord(First, time.given[0]);
     EXPECT_EQ(text, row.emptied ? textLogHeader() + secondText
                                 : textLogHeader() + firstText + secondText);
     EXPECT_EQ(csv, row.removed ? csvLogHeader() + secondCsv : csvLogHeader() + firstCsv + secondCsv);
@@ -169,9 +169,9 @@ TEST(FileResultsLog, RecordTheDataFolderRefusesIsKeptInTheFallbackAndReported) {
         << outcome.notice().toStdString();
     EXPECT_EQ(readBytes(lab.fallback() + "DatiZemb.txt"),
               textLogHeader() + textLogRecord(First, time.given[0]) +
-                  textLogRecord(Second, time.given[2]));
-    const QByteArray csvSoFar = csvLogHeader() + csvLogRecord(First, time.given[1]) +
-                                csvLogRecord(Second, time.given[3]);
+                  textLogRecord(Second, time.given[1]));
+    const QByteArray csvSoFar = csvLogHeader() + csvLogRecord(First, time.given[0]) +
+                                csvLogRecord(Second, time.given[1]);
     const QString csvHome = outcome.csvLog == RecordStore::Fallback ? lab.fallback() : lab.dataFolder();
     EXPECT_EQ(readBytes(csvHome + "DatiZemb.csv"), csvSoFar);
   }
@@ -213,6 +213,39 @@ TEST(FileResultsLog, LogLockedTooLongGoesToTheFallbackAndTheNextRoundReturns) {
   EXPECT_FALSE(QFile::exists(lab.fallback() + "DatiZemb.txt"));
   EXPECT_EQ(readBytes(lab.dataFolder() + "DatiZemb.txt"),
             textLogHeader() + textLogRecord(First, time.given[0]) +
-                textLogRecord(Second, time.given[2]) + textLogRecord(First, time.given[4]));
+                textLogRecord(Second, time.given[1]) + textLogRecord(First, time.given[2]));
 }
 #endif
+
+TEST(FileResultsLog, RoundsLeftByAnEarlierVersionAreNeverDeliveredAndMentionedOnce) {
+  const struct { const char* what; bool dataFolderIsEarlier; } rows[] = {
+      {"the data folder is elsewhere", false},
+      {"the data folder is the earlier versions' folder", true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Lab lab;
+    const QString earlier = lab.work.filePath("vecchio/");
+    const QByteArray earlierText = textLogHeader() + textLogRecord(Second, QDateTime(QDate(2023, 5, 2), QTime(9, 0)));
+    ASSERT_TRUE(writeBytes(earlier + "DatiZemb.txt", earlierText));
+    const QString data = row.dataFolderIsEarlier ? earlier : lab.dataFolder();
+    ASSERT_TRUE(pointDataFolderAt(lab.work.path(), data));
+    FileResultsLog log({lab.work.path(), lab.fallback(), milliseconds(100), {}, earlier});
+    TickingClock time;
+    const LogOutcome first = log.append(First, time.clock());
+    const LogOutcome second = log.append(First, time.clock());
+
+    EXPECT_EQ(first.textLog, RecordStore::DataFolder);
+    EXPECT_EQ(first.deliveredText, 0);
+    const QByteArray ours = textLogRecord(First, time.given[0]) + textLogRecord(First, time.given[1]);
+    if (row.dataFolderIsEarlier) {
+      EXPECT_EQ(readBytes(data + "DatiZemb.txt"), earlierText + ours);
+      EXPECT_TRUE(first.notice().isEmpty()) << first.notice().toStdString();
+    } else {
+      EXPECT_EQ(readBytes(data + "DatiZemb.txt"), textLogHeader() + ours);
+      EXPECT_EQ(readBytes(earlier + "DatiZemb.txt"), earlierText) << "left where it was";
+      EXPECT_TRUE(first.notice().contains(QDir::toNativeSeparators(earlier))) << first.notice().toStdString();
+    }
+    EXPECT_TRUE(second.notice().isEmpty()) << second.notice().toStdString();
+  }
+}

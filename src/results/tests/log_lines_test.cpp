@@ -72,24 +72,30 @@ TEST(LogLines, NamesKeepTheirLettersWhateverTheUsersLocale) {
 TEST(LogLines, NoticeSaysPerLogWhatBecameOfTheRecord) {
   using S = RecordStore;
   const struct { const char* what; LogOutcome outcome; const char* notice; } rows[] = {
-      {"both saved", {S::DataFolder, S::DataFolder, "/f/", {}, 0, 0}, ""},
-      {"both kept", {S::Fallback, S::Fallback, "/f/", {}, 0, 0},
+      {"both saved", {S::DataFolder, S::DataFolder, "/f/", {}, 0, 0, {}, {}}, ""},
+      {"both kept", {S::Fallback, S::Fallback, "/f/", {}, 0, 0, {}, {}},
        "ATTENZIONE: risultati salvati su questo PC in /f/"},
-      {"one kept", {S::DataFolder, S::Fallback, "/f/", {}, 0, 0},
+      {"one kept", {S::DataFolder, S::Fallback, "/f/", {}, 0, 0, {}, {}},
        "ATTENZIONE: DatiZemb.csv salvato su questo PC in /f/"},
-      {"one kept, one lost", {S::Fallback, S::Lost, "/f/", {}, 0, 0},
+      {"one kept, one lost", {S::Fallback, S::Lost, "/f/", {}, 0, 0, {}, {}},
        "ATTENZIONE: DatiZemb.txt salvato su questo PC in /f/; DatiZemb.csv NON salvato!"},
-      {"both lost", {S::Lost, S::Lost, "/f/", {}, 0, 0}, "ATTENZIONE: risultati NON salvati!"},
-      {"unusable line", {S::Fallback, S::Fallback, "/f/", "lettera di unità di Windows", 0, 0},
+      {"both lost", {S::Lost, S::Lost, "/f/", {}, 0, 0, {}, {}}, "ATTENZIONE: risultati NON salvati!"},
+      {"unusable line", {S::Fallback, S::Fallback, "/f/", "lettera di unità di Windows", 0, 0, {}, {}},
        "ATTENZIONE: percorso.txt non usabile (lettera di unità di Windows); risultati salvati su "
        "questo PC in /f/"},
-      {"kept rounds delivered", {S::DataFolder, S::DataFolder, "/f/", {}, 2, 2},
+      {"kept rounds delivered", {S::DataFolder, S::DataFolder, "/f/", {}, 2, 2, {}, {}},
        "Consegnati 2 turni rimasti su questo PC."},
-      {"one delivered", {S::DataFolder, S::DataFolder, "/f/", {}, 1, 1},
+      {"one delivered", {S::DataFolder, S::DataFolder, "/f/", {}, 1, 1, {}, {}},
        "Consegnato 1 turno rimasto su questo PC."},
-      {"delivered to one log only", {S::DataFolder, S::Fallback, "/f/", {}, 1, 0},
+      {"delivered to one log only", {S::DataFolder, S::Fallback, "/f/", {}, 1, 0, {}, {}},
        "ATTENZIONE: DatiZemb.csv salvato su questo PC in /f/ Consegnato 1 turno rimasto su questo "
        "PC (DatiZemb.txt: 1, DatiZemb.csv: 0)."},
+      {"delivery to a folder that is gone given up", {S::DataFolder, S::DataFolder, "/f/", {}, 2, 2, "/old/", {}},
+       "ATTENZIONE: consegna interrotta verso /old/, che non c'è più: il turno va nella cartella di "
+       "oggi, controlla che non sia anche là Consegnati 2 turni rimasti su questo PC."},
+      {"rounds of an earlier version", {S::DataFolder, S::DataFolder, "/f/", {}, 0, 0, {}, "/vecchio/"},
+       "ATTENZIONE: i turni lasciati da una versione precedente in /vecchio/ non vengono consegnati: "
+       "copiali a mano se mancano"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);

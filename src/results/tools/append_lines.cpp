@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   }
   for (int number = 0; number < lines; ++number) {
     const zembrolle::AppendResult result = zembrolle::appendUnderLock(
-        argv[1], "header\r\n", lineOf(writer, number), std::chrono::seconds(20));
+        argv[1], "header\r\n", lineOf(writer, number), std::chrono::milliseconds(20000));
     if (!result.ok) {
       std::fprintf(stderr, "writer %d line %d: %s\n", writer, number, result.error.c_str());
       return 2;

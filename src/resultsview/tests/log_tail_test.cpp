@@ -6,9 +6,19 @@
 // was shortened or replaced is read again from its start.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <chrono>
+#include <future>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "resultsview/LiveResults.h"
 #include "resultsview/LogTail.h"
@@ -140,3 +150,43 @@ TEST(LiveResults, AddsAppendedRoundsToThePupilsTheyBelongTo) {
   EXPECT_EQ(reset.count(), 2);
   EXPECT_EQ(live.book().rounds().size(), 2u);
 }
+
+#ifdef Q_OS_UNIX
+// A pipe or a folder under the log's name, from the start or put in place of
+// the log while it is followed, is never waited on: the log is unreadable
+// until a file is back, and the rounds read before are void.
+TEST(LogTail, PipeOrFolderUnderTheLogsNameIsNeverWaitedOn) {
+  const struct { const char* what; bool pipe; bool followedFirst; } rows[] = {
+      {"a pipe", true, false},
+      {"a folder", false, false},
+      {"a pipe put in place of the log", true, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("DatiZemb.csv");
+    LogTail tail(path);
+    if (row.followedFirst) {
+      replace(path, Header + record("Rossi Mario", 10));
+      ASSERT_EQ(tail.poll().rounds.size(), 1);
+      ASSERT_TRUE(QFile::remove(path));
+    }
+    if (row.pipe) {
+      ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+      ASSERT_TRUE(QDir().mkdir(path));
+    }
+    auto polled = std::async(std::launch::async, [&tail] { return tail.poll(); });
+    if (polled.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      // Lets the waiting read go, so the test can end and say so.
+      const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+      ADD_FAILURE() << "the read waited on the pipe";
+    }
+    const LogTail::Update update = polled.get();
+    EXPECT_TRUE(update.rounds.isEmpty());
+    EXPECT_EQ(update.restarted, row.followedFirst);
+    EXPECT_FALSE(tail.readable());
+  }
+}
+#endif

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zembrolle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Rounds kept on this computer, with the real program:
+#  1. the data-folder file names the very folder where rounds are kept: two
+#     rounds appear once each in each log, and the quit button ends the
+#     program at once; a round an earlier version left for the teacher to
+#     fetch by hand stays where it is and is mentioned once;
+#  2. that folder refuses record locks (a network home without a lock
+#     daemon): the round is kept there all the same, and the next start
+#     delivers it once;
+#  3. another computer holds the teacher's log for ever: quitting right
+#     after the round still ends the program within 2 s, the round is kept,
+#     and the next start delivers it once.
+source "$(dirname "$0")/e2e_lib.sh"
+shim=${3:?preloaded library that refuses record locks}
+kept="$ZB_DIR/home/.local/share/Zembrolle/Zembrolle/DaConsegnare"
+data="$ZB_DIR/Quadernix"
+mkdir -p "$kept" "$data"
+
+play() {  # play NAME: one short round, to its summary
+  zb_start_round "$1"
+  zb_wait_trace "paint game" 10
+  sleep 1.5
+  xdotool key Escape
+  zb_wait_trace "screen summary.*Alunno $1" 15
+}
+
+quit_within() {  # quit_within SECONDS: the quit button ends the program in time
+  local started=$EPOCHREALTIME
+  zb_click_ui quit
+  while kill -0 "$ZB_PID" 2>/dev/null; do
+    (($(echo "$EPOCHREALTIME - $started > $1" | bc))) && fail "still running $1 s after quit"
+    sleep 0.05
+  done
+  wait "$ZB_PID" 2>/dev/null || true
+  ZB_PID=""
+  echo "quit took $(echo "$EPOCHREALTIME - $started" | bc) s"
+}
+
+once_each() {  # once_each FOLDER NAME...: each name once in each log there
+  local folder=$1 log name; shift
+  for log in DatiZemb.txt DatiZemb.csv; do
+    [[ $(wc -l <"$folder/$log") -eq $(($# + 1)) ]] || fail "$log: $(cat -A "$folder/$log")"
+    for name in "$@"; do
+      [[ $(grep -c "^$name[ ;]" "$folder/$log") -eq 1 ]] || fail "$name not once in $log: $(cat "$folder/$log")"
+    done
+  done
+}
+
+# 1. The data folder is the fallback folder, written another way.
+earlier="$ZB_DIR/home/.local/share/Zembrolle/Zembrolle"
+printf 'Nome alunno  \r\nVecchio Turno  \r\n' >"$earlier/DatiZemb.txt"
+cp "$earlier/DatiZemb.txt" "$ZB_DIR/earlier.txt"
+printf "%s\r\n" "$ZB_DIR/home/.local/share/Zembrolle//Zembrolle/DaConsegnare/" >"$ZB_DIR/cwd/percorso.txt"
+zb_launch
+zb_wait_trace "screen instructions"
+play "Rossi Mario"
+zb_wait_trace "screen summary.*Alunno Rossi Mario.*versione precedente" 10
+play "Bianchi Anna"
+sleep 1
+quit_within 2
+once_each "$kept" "Rossi Mario" "Bianchi Anna"
+[[ $(grep -c "versione precedente" "$ZB_LOG") -eq 1 ]] || fail "earlier rounds not mentioned once"
+cmp -s "$earlier/DatiZemb.txt" "$ZB_DIR/earlier.txt" || fail "earlier rounds touched"
+rm "$kept"/DatiZemb.*
+
+# 2. Record locks fail in the fallback folder, the data-folder line is unusable.
+printf '\033\r\n' >"$ZB_DIR/cwd/percorso.txt"
+export LD_PRELOAD="$shim" ZB_NO_LOCKS_UNDER="$kept"
+: >"$ZB_LOG"
+zb_launch
+play "Verdi Luca"
+zb_wait_trace "ATTENZIONE: .*risultati salvati su questo PC" 10
+quit_within 2
+once_each "$kept" "Verdi Luca"
+printf '%s\r\n' "$data/" >"$ZB_DIR/cwd/percorso.txt"
+zb_launch
+for _ in $(seq 100); do [[ -e "$kept/DatiZemb.csv" ]] || break; sleep 0.1; done
+quit_within 2
+once_each "$data" "Verdi Luca"
+[[ ! -e "$kept/DatiZemb.txt" ]] || fail "still kept: $(cat "$kept/DatiZemb.txt")"
+unset LD_PRELOAD ZB_NO_LOCKS_UNDER
+
+# 3. Another computer holds the text log for ever.
+python3 -c '
+import fcntl, sys, time
+log = open(sys.argv[1], "a")
+fcntl.lockf(log, fcntl.LOCK_EX)
+open(sys.argv[2], "w").close()
+time.sleep(600)' "$data/DatiZemb.txt" "$ZB_DIR/held" &
+holder=$!
+trap 'kill "$holder" 2>/dev/null || true; zb_cleanup' EXIT
+for _ in $(seq 100); do [[ -e "$ZB_DIR/held" ]] && break; sleep 0.1; done
+zb_launch
+play "Neri Sara"
+quit_within 2
+kill "$holder"; wait "$holder" 2>/dev/null || true
+grep -q "^Neri Sara " "$kept/DatiZemb.txt" || fail "not kept: $(cat -A "$kept/DatiZemb.txt" 2>&1)"
+zb_launch
+for _ in $(seq 100); do [[ -e "$kept/DatiZemb.txt" ]] || break; sleep 0.1; done
+quit_within 2
+once_each "$data" "Verdi Luca" "Neri Sara"
+echo "kept rounds: ok"

@@ -1,0 +1,151 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The writer thread stores rounds in the order they ended, each stamped with
+// the moment it ended, however long the files keep it waiting.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <future>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "QtPrinters.h"
+#include "TestFiles.h"
+#include "results/CsvLogFormat.h"
+#include "results/FileResultsLog.h"
+#include "results/ResultsWriter.h"
+#include "results/TextLogFormat.h"
+
+using namespace zembrolle;
+using namespace zembrolle::testing;
+
+namespace {
+
+// A log whose first round is held until the test lets it go, as behind a
+// lock another computer holds; it notes the moments it is given.
+class HeldLog : public ResultsLog {
+ public:
+  explicit HeldLog(std::shared_future<void> release) : release_(std::move(release)) {}
+  LogOutcome append(const RoundRecord& record, const WallClock& now) override {
+    if (record.avanzamento == 1) release_.wait();
+    const std::lock_guard<std::mutex> lock(mutex_);
+    stamps_.push_back({record.avanzamento, now(), now()});
+    return {RecordStore::DataFolder, RecordStore::DataFolder, {}, {}, 0, 0, {}, {}};
+  }
+  struct Stamps { int round; QDateTime text, csv; };
+  std::vector<Stamps> stamps() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return stamps_;
+  }
+
+ private:
+  std::shared_future<void> release_;
+  std::mutex mutex_;
+  std::vector<Stamps> stamps_;
+};
+
+}  // namespace
+
+TEST(ResultsWriter, ARoundIsStampedWithTheMomentItEndedNotWhenItIsWritten) {
+  std::promise<void> release;
+  auto log = std::make_unique<HeldLog>(release.get_future().share());
+  HeldLog& held = *log;
+  QDateTime clockShows(QDate(2024, 10, 1), QTime(9, 0, 0));
+  const WallClock clock = [&] { return clockShows; };
+  ResultsWriter writer(std::move(log));
+  int answered = 0;
+  const auto count = [&](const LogOutcome&) { ++answered; };
+
+  writer.store({"Rossi Mario", "Liv.1", 10, 0, 1}, clock, count);
+  const QDateTime secondEnded = clockShows.addSecs(40);
+  clockShows = secondEnded;
+  writer.store({"Bianchi Anna", "Liv.2", 20, 1, 2}, clock, count);
+  clockShows = clockShows.addSecs(35);  // the held log lets go much later
+  release.set_value();
+  writer.waitUntilWritten();
+  QCoreApplication::sendPostedEvents(&writer);
+
+  const auto stamps = held.stamps();
+  ASSERT_EQ(stamps.size(), 2u);
+  EXPECT_EQ(stamps[0].round, 1);
+  EXPECT_EQ(stamps[0].text, QDateTime(QDate(2024, 10, 1), QTime(9, 0, 0)));
+  EXPECT_EQ(stamps[1].round, 2);
+  EXPECT_EQ(stamps[1].text, secondEnded);
+  EXPECT_EQ(stamps[1].csv, secondEnded);
+  EXPECT_EQ(answered, 2);
+}
+
+namespace {
+
+// A start-up delivery that gave up on a folder that is gone.
+struct GaveUpAtStartUp : ResultsLog {
+  LogOutcome append(const RoundRecord&, const WallClock&) override {
+    return {RecordStore::DataFolder, RecordStore::DataFolder, {}, {}, 0, 0, {}, {}};
+  }
+  LogOutcome deliverKept() override {
+    return {RecordStore::DataFolder, RecordStore::DataFolder, {}, {}, 1, 1, "/vecchia/", {}};
+  }
+};
+
+}  // namespace
+
+TEST(ResultsWriter, WhatTheStartUpsDeliveryMustTellComesWithTheNextRoundOnce) {
+  ResultsWriter writer(std::make_unique<GaveUpAtStartUp>());
+  std::vector<QString> notices;
+  const WallClock clock = [] { return QDateTime(QDate(2024, 10, 1), QTime(9, 0, 0)); };
+  writer.deliverKept();
+  for (int round = 0; round < 2; ++round) {
+    writer.store({"Rossi Mario", "Liv.1", 10, 0, 40}, clock,
+                 [&](const LogOutcome& outcome) { notices.push_back(outcome.notice()); });
+  }
+  writer.waitUntilWritten();
+  QCoreApplication::sendPostedEvents(&writer);
+  ASSERT_EQ(notices.size(), 2u);
+  EXPECT_TRUE(notices[0].contains(QDir::toNativeSeparators("/vecchia/"))) << notices[0].toStdString();
+  EXPECT_TRUE(notices[1].isEmpty()) << notices[1].toStdString();
+}
+
+#ifdef ZB_CAN_HOLD_LOG_LOCKS
+// Quitting while another computer holds a log for ever ends at once: the
+// rounds it held up are kept on this computer, and the next start delivers
+// each of them once.
+TEST(ResultsWriter, QuittingWhileALogIsHeldKeepsItsRoundsAndEndsAtOnce) {
+  QTemporaryDir work;
+  const QString data = work.filePath("Quadernix/");
+  const QString fallback = work.filePath("fallback/");
+  ASSERT_TRUE(pointDataFolderAt(work.path(), data));
+  ASSERT_TRUE(QDir().mkpath(data));
+  auto holder = std::make_unique<HeldLock>(data + "DatiZemb.txt");
+  ASSERT_TRUE(holder->held());
+  const QDateTime when(QDate(2024, 10, 1), QTime(9, 0, 0));
+  const WallClock clock = [when] { return when; };
+  const RoundRecord rounds[] = {{"Rossi Mario", "Liv.1", 10, 0, 40}, {"Bianchi Anna", "Liv.2", 20, 1, 40}};
+  // Locks waited for long, as a slow share might need while playing.
+  const FileResultsLog::Places places{work.path(), fallback, std::chrono::seconds(20)};
+
+  auto writer = std::make_unique<ResultsWriter>(std::make_unique<FileResultsLog>(places));
+  for (const RoundRecord& round : rounds) writer->store(round, clock, [](const LogOutcome&) {});
+  QElapsedTimer quitting;
+  quitting.start();
+  writer.reset();
+  EXPECT_LT(quitting.elapsed(), 10'000) << "quitting waited for the held log";
+
+  const QByteArray keptText = textLogHeader() + textLogRecord(rounds[0], when) + textLogRecord(rounds[1], when);
+  const QByteArray csv = csvLogHeader() + csvLogRecord(rounds[0], when) + csvLogRecord(rounds[1], when);
+  EXPECT_EQ(readBytes(fallback + "DatiZemb.txt"), keptText);
+  EXPECT_EQ(readBytes(data + "DatiZemb.csv"), csv);
+
+  holder.reset();
+  const LogOutcome nextStart = FileResultsLog(places).deliverKept();
+  EXPECT_EQ(nextStart.deliveredText, 2);
+  EXPECT_EQ(readBytes(data + "DatiZemb.txt"), keptText);
+  EXPECT_EQ(readBytes(data + "DatiZemb.csv"), csv);
+  EXPECT_FALSE(QFile::exists(fallback + "DatiZemb.txt"));
+}
+#endif
