@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "resultsview/LogLine.h"
+#include "results/CsvLogFormat.h"
 #include "resultsview/LogTail.h"
 
 using namespace zembrolle;
@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // One line, as the view reads every line of a log.
   const std::string line = in.ConsumeRandomLengthString(400);
-  const ReadLine read = readLogLine(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())));
-  if (read.kind != LineKind::Round) check(read.round.nome.isEmpty());
+  const ReadLine read = readCsvLogLine(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())));
+  if (read.kind != LineKind::Round) check(read.round.nomeAlunno.isEmpty());
 
   // A log followed while it is appended to, cut short and replaced.
   const QString path = folder->filePath("DatiZemb.csv");

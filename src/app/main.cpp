@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "app/Game.h"
+#include "shared/GraphicalSession.h"
 #include "shared/QtItalian.h"
 
 int main(int argc, char** argv) {
@@ -13,10 +14,10 @@ int main(int argc, char** argv) {
   // trip per frame; sent over the connection, the few kilobytes cost the
   // program and the server about half as much processor time.
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
-  QApplication app(argc, argv);
+  const auto app = zembrolle::openGraphicalSession<QApplication>(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zembrolle"));
   QApplication::setOrganizationName(QStringLiteral("Zembrolle"));
-  zembrolle::installQtItalian(app);
+  zembrolle::installQtItalian(*app);
   zembrolle::Game game;
   game.start();
   return QApplication::exec();

@@ -12,6 +12,7 @@
 
 #include "resultsview/SummaryCommand.h"
 #include "resultsview/widgets/ResultsWindow.h"
+#include "shared/GraphicalSession.h"
 #include "shared/QtItalian.h"
 
 namespace {
@@ -66,10 +67,10 @@ int runPdf(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], ExportOption) == 0) return runExport(argc, argv);
   if (argc > 1 && std::strcmp(argv[1], PdfOption) == 0) return runPdf(argc, argv);
-  QApplication app(argc, argv);
+  const auto app = zembrolle::openGraphicalSession<QApplication>(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zembrolle Risultati"));
   QApplication::setOrganizationName(QStringLiteral("Zembrolle"));
-  zembrolle::installQtItalian(app);
+  zembrolle::installQtItalian(*app);
   zembrolle::ResultsWindow window;
   window.openLogs(QApplication::arguments().mid(1));
   window.show();

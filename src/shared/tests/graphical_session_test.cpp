@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+
+#include <vector>
+
+#include "shared/GraphicalSession.h"
+
+namespace {
+
+struct Start {
+  const char* what;
+  const char* program;
+  const char* display;  // DISPLAY, or nullptr for none
+};
+
+// Nothing names a display (a text console, SSH without X forwarding), or
+// DISPLAY names one that is not there (a forwarded display gone).
+const Start starts[] = {
+    {"game without DISPLAY", GAME_PROGRAM, nullptr},
+    {"game with a DISPLAY that is not there", GAME_PROGRAM, ":987"},
+    {"results view without DISPLAY", RESULTS_VIEW_PROGRAM, nullptr},
+    {"results view with a DISPLAY that is not there", RESULTS_VIEW_PROGRAM, ":987"},
+};
+
+TEST(GraphicalSession, WithoutADisplayEachProgramSaysWhatItNeedsAndExitsWithOne) {
+  for (const Start& start : starts) {
+    SCOPED_TRACE(start.what);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    if (start.display) env.insert(QStringLiteral("DISPLAY"), start.display);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(start.program, {});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+    EXPECT_EQ(process.exitCode(), 1) << errors.toStdString();
+    for (const char* words : {"ha bisogno di una sessione grafica", "needs a graphical session",
+                              "ssh -X", "xvfb-run"})
+      EXPECT_TRUE(errors.contains(QLatin1String(words))) << words << " not in: " << errors.toStdString();
+  }
+}
+
+TEST(GraphicalSession, ADisplayOrAPlatformNamedAnywhereLetsQtTry) {
+  struct Case {
+    const char* variable;  // set to a value, or nullptr
+    std::vector<const char*> args;
+    bool nothing;
+  };
+  const Case cases[] = {
+      {nullptr, {"prog"}, true},
+      {nullptr, {"prog", "file.csv"}, true},
+      {"DISPLAY", {"prog"}, false},
+      {"WAYLAND_DISPLAY", {"prog"}, false},
+      {"QT_QPA_PLATFORM", {"prog"}, false},
+      {nullptr, {"prog", "-platform", "offscreen"}, false},
+      {nullptr, {"prog", "-platform=offscreen"}, false},
+  };
+  const QByteArray saved[] = {qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"), qgetenv("QT_QPA_PLATFORM")};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.variable ? c.variable : (c.args.size() > 1 ? c.args[1] : "nothing"));
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) qunsetenv(name);
+    if (c.variable) qputenv(c.variable, "x");
+    std::vector<char*> argv;
+    for (const char* arg : c.args) argv.push_back(const_cast<char*>(arg));
+    EXPECT_EQ(zembrolle::nothingNamesADisplay(int(argv.size()), argv.data()), c.nothing);
+  }
+  // An empty variable names nothing.
+  qputenv("DISPLAY", "");
+  char prog[] = "prog";
+  char* argv[] = {prog};
+  EXPECT_TRUE(zembrolle::nothingNamesADisplay(1, argv));
+  const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+  for (int i = 0; i < 3; ++i) {
+    if (saved[i].isNull()) qunsetenv(names[i]); else qputenv(names[i], saved[i]);
+  }
+}
+
+}  // namespace
