@@ -56,6 +56,7 @@ struct RoundItems {
   std::vector<ItemRecord> items;
 };
 
+// "colpito", "atterrato", "interrotto"
 QString outcomeText(ItemRecord::Outcome outcome);
 
 // The wall-clock time of model time `t` of a round shown at model time
@@ -64,7 +65,7 @@ QString outcomeText(ItemRecord::Outcome outcome);
 // bend the items' times.
 inline QDateTime wallTimeOf(double t, double activatedAt, const QDateTime& activatedWall) {
   return activatedWall.addMSecs(static_cast<qint64>(std::llround((t - activatedAt) * 1000.0)));
-}  // "colpito", "atterrato", "interrotto"
+}
 
 // Collects the record while the round runs. The round tells it what
 // happens; it never reads a clock either.
