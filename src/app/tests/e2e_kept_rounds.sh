@@ -14,6 +14,9 @@
 #     and the next start delivers it once.
 source "$(dirname "$0")/e2e_lib.sh"
 shim=${3:?preloaded library that refuses record locks}
+# A sanitizer build's runtime must come first among preloaded libraries.
+asan_runtime=$(ldd "$ZB_EXE" | awk '/libasan/ {print $3; exit}')
+[[ -z "$asan_runtime" ]] || shim="$asan_runtime:$shim"
 kept="$ZB_DIR/home/.local/share/Zembrolle/Zembrolle/DaConsegnare"
 data="$ZB_DIR/Quadernix"
 mkdir -p "$kept" "$data"
@@ -67,7 +70,7 @@ rm "$kept"/DatiZemb.*
 
 # 2. Record locks fail in the fallback folder, the data-folder line is unusable.
 printf '\033\r\n' >"$ZB_DIR/cwd/percorso.txt"
-export LD_PRELOAD="$shim" ZB_NO_LOCKS_UNDER="$kept"
+export ZB_PRELOAD="$shim" ZB_NO_LOCKS_UNDER="$kept"
 : >"$ZB_LOG"
 zb_launch
 play "Verdi Luca"
@@ -80,7 +83,7 @@ for _ in $(seq 100); do [[ -e "$kept/DatiZemb.csv" ]] || break; sleep 0.1; done
 quit_within 2
 once_each "$data" "Verdi Luca"
 [[ ! -e "$kept/DatiZemb.txt" ]] || fail "still kept: $(cat "$kept/DatiZemb.txt")"
-unset LD_PRELOAD ZB_NO_LOCKS_UNDER
+unset ZB_PRELOAD ZB_NO_LOCKS_UNDER
 
 # 3. Another computer holds the text log for ever.
 python3 -c '

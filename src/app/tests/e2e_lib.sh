@@ -27,10 +27,12 @@ trap zb_cleanup EXIT
 
 fail() { echo "FAIL: $*"; echo "--- trace:"; tail -n 40 "$ZB_LOG" || true; exit 1; }
 
+# ZB_PRELOAD, when set, is preloaded into the program alone, not into the
+# tools the scenario runs beside it.
 zb_launch() {
   : >"$ZB_LOG"
   (cd "$ZB_DIR/cwd" && HOME="$ZB_DIR/home" QT_LOGGING_RULES="zembrolle.trace.debug=true" \
-     exec "$ZB_EXE" >>"$ZB_LOG" 2>&1) &
+     exec env ${ZB_PRELOAD:+LD_PRELOAD="$ZB_PRELOAD"} "$ZB_EXE" >>"$ZB_LOG" 2>&1) &
   ZB_PID=$!
   zb_wait_trace "ui start" 20
   # A machine without a mixer says so first; the test server has one.
