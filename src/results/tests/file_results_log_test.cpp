@@ -15,6 +15,7 @@
 #include "results/CsvLogFormat.h"
 #include "results/FileResultsLog.h"
 #include "results/TextLogFormat.h"
+#include "AppendWorkerRecords.h"
 #include "QtPrinters.h"
 #include "TestFiles.h"
 
@@ -247,5 +248,40 @@ TEST(FileResultsLog, RoundsLeftByAnEarlierVersionAreNeverDeliveredAndMentionedOn
       EXPECT_TRUE(first.notice().contains(QDir::toNativeSeparators(earlier))) << first.notice().toStdString();
     }
     EXPECT_TRUE(second.notice().isEmpty()) << second.notice().toStdString();
+  }
+}
+
+// The detailed log alone refused: the other two take the round, and the
+// notice names the one file that did not, kept or lost.
+TEST(FileResultsLog, DetailedLogAloneRefusedIsSaidSo) {
+  const struct {
+    const char* what;
+    bool fallbackRefusesToo;
+    RecordStore expected;
+    const char* notice;
+  } rows[] = {
+      {"kept on this computer", false, RecordStore::Fallback, "ATTENZIONE: DatiZembDettaglio.csv salvato su questo PC in "},
+      {"nowhere to keep it", true, RecordStore::Lost, "ATTENZIONE: DatiZembDettaglio.csv NON salvato!"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Lab lab;
+    ASSERT_TRUE(pointDataFolderAt(lab.work.path(), lab.dataFolder()));
+    ASSERT_TRUE(QDir().mkpath(lab.dataFolder() + "DatiZembDettaglio.csv"));
+    // A file where the fallback folder would be.
+    if (row.fallbackRefusesToo) {
+      ASSERT_TRUE(writeBytes(lab.fallback().chopped(1), "x"));
+    }
+    TickingClock time;
+    FileResultsLog log = lab.log(milliseconds(100));
+    const RoundRecord withItems = workerRecord(2, 1);
+    const LogOutcome outcome = log.append(withItems, time.clock());
+    EXPECT_EQ(outcome.textLog, RecordStore::DataFolder);
+    EXPECT_EQ(outcome.csvLog, RecordStore::DataFolder);
+    EXPECT_EQ(outcome.detailLog, row.expected);
+    EXPECT_TRUE(outcome.notice().startsWith(row.notice)) << outcome.notice().toStdString();
+    if (!row.fallbackRefusesToo) {
+      EXPECT_EQ(readBytes(lab.fallback() + "DatiZembDettaglio.csv").count('\n'), 1 + 3);
+    }
   }
 }
