@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <memory>
 #include <vector>
 
 #include "results/CsvLogFormat.h"
+#include "results/DetailLogFormat.h"
 #include "results/FileResultsLog.h"
 #include "results/TextLogFormat.h"
 #include "AppendWorkerRecords.h"
@@ -284,4 +286,41 @@ TEST(FileResultsLog, DetailedLogAloneRefusedIsSaidSo) {
       EXPECT_EQ(readBytes(lab.fallback() + "DatiZembDettaglio.csv").count('\n'), 1 + 3);
     }
   }
+}
+
+// Not a timed test: prints what the detailed rows of a full round add to a
+// round's writing on the writer thread, for the record.
+TEST(FileResultsLog, DetailedRowsCostFigures) {
+  RoundRecord full = First;
+  full.startedAt = QDateTime(QDate(2024, 10, 1), QTime(7, 59, 0));
+  for (int n = 1; n <= 40; ++n) {
+    ItemRecord item{n, 2.5 * n, QString::fromUtf8("l!è"), ItemRecord::Outcome::Colpito, {}};
+    for (int i = 0; i < 3; ++i) {
+      item.characters.push_back({item.item[i], i + 1, CharRecord::State::Typed, 700, i ? "" : "k"});
+    }
+    full.items.items.push_back(item);
+  }
+  const auto meanMs = [](const RoundRecord& record) {
+    Lab lab;
+    EXPECT_TRUE(pointDataFolderAt(lab.work.path(), lab.dataFolder()));
+    FileResultsLog log = lab.log();
+    TickingClock time;
+    log.append(record, time.clock());  // headers and folder made once
+    constexpr int Rounds = 50;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < Rounds; ++i) log.append(record, time.clock());
+    const double ms = double(timer.nsecsElapsed()) / 1e6 / Rounds;
+    // A round without items adds no row, not even the header.
+    const qsizetype rows = qsizetype(record.items.items.size()) * 3;
+    EXPECT_EQ(readBytes(lab.dataFolder() + "DatiZembDettaglio.csv").count('\n'),
+              rows ? 1 + (Rounds + 1) * rows : 0);
+    return ms;
+  };
+  const double without = meanMs(First);
+  const double with = meanMs(full);
+  std::printf("[ figures  ] a round on the writer thread: %.2f ms without items, %.2f ms with 40 "
+              "items of 3 characters (%lld bytes of rows)\n",
+              without, with,
+              static_cast<long long>(detailLogRecord(full, full.startedAt, newRoundSource(full.startedAt)).size()));
 }
