@@ -63,7 +63,8 @@ GameWindow& Game::gameWindow() {
 }
 
 void Game::endOfRound() {
-  CHIUSURA(1, state_, *main_, log_, systemWallClock);
+  CHIUSURA(1, state_, *main_, log_, systemWallClock, gameWindow().round().itemRecord(),
+           gameWindow().roundStartedWall());
   practice_->showKeys(practiceKeys(gameWindow().round().itemRecord()));
 }
 

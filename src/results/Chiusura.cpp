@@ -8,13 +8,13 @@
 namespace zembrolle {
 
 void CHIUSURA(int giusta, GameState& state, SummaryScreen& screen, RoundStore& store,
-              const WallClock& now) {
+              const WallClock& now, const RoundItems& items, const QDateTime& startedAt) {
   if (giusta == 0) return;
 
   state.Avanzamento = state.NumElemento;
   state.EsercizioLog = state.EsercizioCorrente;
   const RoundRecord record{state.NomeAlunno, state.EsercizioLog, state.Punti, state.Errori,
-                           state.Avanzamento};
+                           state.Avanzamento, startedAt, items};
   const QString summary = summaryText(record);
   screen.setLabel1(QString());
   screen.setLabel2(QString());

@@ -19,8 +19,9 @@ namespace zembrolle {
 // `Label2`, at once, without waiting for the files. When the logs are
 // written, a line saying what became of the record (kept on this computer,
 // lost, kept rounds delivered) is added to the summary, if it is still on
-// screen.
+// screen. `items` and `startedAt` (the round window's first showing) go
+// with the record to the detailed log.
 void CHIUSURA(int giusta, GameState& state, SummaryScreen& screen, RoundStore& store,
-              const WallClock& now);
+              const WallClock& now, const RoundItems& items = {}, const QDateTime& startedAt = {});
 
 }  // namespace zembrolle

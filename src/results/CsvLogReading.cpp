@@ -25,10 +25,9 @@ bool isHeader(const QStringList& fields) {
   return std::equal(fields.begin(), fields.end(), HeaderNames.begin(), HeaderNames.end());
 }
 
-// Fields as a spreadsheet splits them: a field that opens with a quote runs
-// to its closing quote, "" standing for one quote. Nothing when a quoted
-// field is left open or its closing quote is followed by anything but ";".
-std::optional<QStringList> splitQuoted(QStringView text) {
+}  // namespace
+
+std::optional<QStringList> csvlog::splitQuoted(QStringView text) {
   QStringList fields;
   qsizetype at = 0;
   const qsizetype end = text.size();
@@ -67,6 +66,8 @@ std::optional<QStringList> splitQuoted(QStringView text) {
   }
   return fields;
 }
+
+namespace {
 
 std::optional<int> parseNumber(QStringView text) {
   text = text.trimmed();

@@ -8,7 +8,10 @@
 #include <QString>
 #include <QStringView>
 
+#include <QStringList>
+
 #include <array>
+#include <optional>
 
 namespace zembrolle::csvlog {
 
@@ -26,5 +29,10 @@ inline constexpr std::array<QStringView, 6> HeaderNames = {
 bool needsFormulaGuard(QStringView text);
 QString withFormulaGuard(const QString& text);
 QString withoutFormulaGuard(QString text);
+
+// Fields as a spreadsheet splits them: a field that opens with a quote runs
+// to its closing quote, "" standing for one quote. Nothing when a quoted
+// field is left open or its closing quote is followed by anything but ";".
+std::optional<QStringList> splitQuoted(QStringView text);
 
 }  // namespace zembrolle::csvlog

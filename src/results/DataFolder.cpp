@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 
@@ -21,6 +22,7 @@
 #endif
 
 #include "results/CsvLogFormat.h"
+#include "results/DetailLogFormat.h"
 #include "results/SystemDataFolder.h"
 #include "results/TextLogFormat.h"
 #include "results/Windows1252.h"
@@ -102,7 +104,8 @@ bool isWindowsDefaultLine(const QString& path) {
 
 const char* lengthProblem(const QString& folder) {
   // The longest name the folder must still hold: a log's own.
-  const qsizetype logName = std::max(sizeof(TextLogFileName), sizeof(CsvLogFileName)) - 1;
+  const qsizetype logName =
+      std::max({sizeof(TextLogFileName), sizeof(CsvLogFileName), sizeof(DetailLogFileName)}) - 1;
 #ifdef Q_OS_WIN
   if (folder.size() + logName > MaxPathUnits) return "percorso troppo lungo";
   for (const QString& name : folder.split(u'/', Qt::SkipEmptyParts)) {

@@ -15,6 +15,7 @@
 
 #include "results/CsvLogFormat.h"
 #include "results/DataFolder.h"
+#include "results/DetailLogFormat.h"
 #include "results/TextLogFormat.h"
 
 namespace zembrolle {
@@ -94,12 +95,16 @@ FileResultsLog::FileResultsLog() : FileResultsLog(Places{}) {}
 FileResultsLog::FileResultsLog(Places places) : places_(std::move(places)) {}
 
 LogOutcome FileResultsLog::append(const RoundRecord& record, const WallClock& now) {
-  // One moment for both lines: a spreadsheet and a text viewer show the round alike.
+  // One moment for every line: a spreadsheet and a text viewer show the round alike.
   const QDateTime endedAt = now();
-  return store(textLogRecord(record, endedAt), [&] { return csvLogRecord(record, endedAt); });
+  return store(textLogRecord(record, endedAt), [&] { return csvLogRecord(record, endedAt); },
+               [&] { return detailLogRecord(record, endedAt, newRoundSource(endedAt)); });
 }
 
-LogOutcome FileResultsLog::deliverKept() { return store({}, [] { return QByteArray(); }); }
+LogOutcome FileResultsLog::deliverKept() {
+  const auto none = [] { return QByteArray(); };
+  return store({}, none, none);
+}
 
 QString FileResultsLog::earlierRoundsToMention(const QString& fallbackFolder,
                                                const DataFolderChoice& choice) const {
@@ -121,7 +126,8 @@ QString FileResultsLog::earlierRoundsToMention(const QString& fallbackFolder,
   return earlier;
 }
 
-LogOutcome FileResultsLog::store(const QByteArray& text, const std::function<QByteArray()>& csv) {
+LogOutcome FileResultsLog::store(const QByteArray& text, const std::function<QByteArray()>& csv,
+                                 const std::function<QByteArray()>& detail) {
   LogOutcome outcome;
   outcome.fallbackFolder = fallbackFolderOf(places_.fallbackDir);
   const DataFolderChoice choice = readDataFolderChoice(places_.workingDir);
@@ -152,6 +158,8 @@ LogOutcome FileResultsLog::store(const QByteArray& text, const std::function<QBy
   if (!text.isEmpty()) outcome.earlierRoundsFolder = earlierRoundsToMention(outcome.fallbackFolder, choice);
   outcome.textLog = storeIn(TextLogFileName, textLogHeader(), text, outcome.deliveredText);
   outcome.csvLog = storeIn(CsvLogFileName, csvLogHeader(), csv(), outcome.deliveredCsv);
+  // A round with no item has no rows; its call still delivers the kept ones.
+  outcome.detailLog = storeIn(DetailLogFileName, detailLogHeader(), detail(), outcome.deliveredDetail);
   return outcome;
 }
 

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The results logs on disk: "DatiZemb.txt" and "DatiZemb.csv" in the folder
+// The results logs on disk: "DatiZemb.txt", "DatiZemb.csv" and
+// "DatiZembDettaglio.csv" in the folder
 // the data-folder file names, read afresh for every round, so a teacher's
 // edit takes effect at the next round. A record the data folder refuses is
 // kept in a fallback folder on this computer instead, and delivered before
@@ -44,8 +45,9 @@ class FileResultsLog final : public ResultsLog {
   void giveUpWaiting() override { givingUp_ = true; }
 
  private:
-  // `text` and `csv` empty: only the kept records are delivered.
-  LogOutcome store(const QByteArray& text, const std::function<QByteArray()>& csv);
+  // `text`, `csv` and `detail` empty: only the kept records are delivered.
+  LogOutcome store(const QByteArray& text, const std::function<QByteArray()>& csv,
+                   const std::function<QByteArray()>& detail);
   // The earlier versions' folder, when it holds rounds not mentioned yet.
   QString earlierRoundsToMention(const QString& fallbackFolder, const DataFolderChoice& choice) const;
 

@@ -7,15 +7,22 @@
 #include <QStringList>
 
 #include "results/CsvLogFormat.h"
+#include "results/DetailLogFormat.h"
 #include "results/TextLogFormat.h"
 
 namespace zembrolle {
 namespace {
 
-// "risultati" when both logs are meant, else the one log's file name.
-QString whichLogs(bool text, bool csv, const char* both, const char* one) {
-  if (text && csv) return QString::fromUtf8(both);
-  return QString::fromLatin1(text ? TextLogFileName : CsvLogFileName) + QString::fromUtf8(one);
+// "risultati" when both round logs are meant (the detailed log with them or
+// not), else the file names of the logs meant.
+QString whichLogs(bool text, bool csv, bool detail, const char* all, const char* one,
+                  const char* several) {
+  if (text && csv) return QString::fromUtf8(all);
+  QStringList names;
+  if (text) names << QString::fromLatin1(TextLogFileName);
+  if (csv) names << QString::fromLatin1(CsvLogFileName);
+  if (detail) names << QString::fromLatin1(DetailLogFileName);
+  return names.join(QStringLiteral(" e ")) + QString::fromUtf8(names.size() == 1 ? one : several);
 }
 
 }  // namespace
@@ -27,15 +34,18 @@ QString LogOutcome::notice() const {
   }
   const bool textKept = textLog == RecordStore::Fallback;
   const bool csvKept = csvLog == RecordStore::Fallback;
-  if (textKept || csvKept) {
-    warnings << whichLogs(textKept, csvKept, "risultati salvati", " salvato") +
+  const bool detailKept = detailLog == RecordStore::Fallback;
+  if (textKept || csvKept || detailKept) {
+    warnings << whichLogs(textKept, csvKept, detailKept, "risultati salvati", " salvato", " salvati") +
                     QStringLiteral(" su questo PC in ") +
                     QDir::toNativeSeparators(fallbackFolder);
   }
   const bool textLost = textLog == RecordStore::Lost;
   const bool csvLost = csvLog == RecordStore::Lost;
-  if (textLost || csvLost) {
-    warnings << whichLogs(textLost, csvLost, "risultati NON salvati!", " NON salvato!");
+  const bool detailLost = detailLog == RecordStore::Lost;
+  if (textLost || csvLost || detailLost) {
+    warnings << whichLogs(textLost, csvLost, detailLost, "risultati NON salvati!", " NON salvato!",
+                          " NON salvati!");
   }
   if (!unsettledFolder.isEmpty()) {
     warnings << QStringLiteral("consegna interrotta verso %1, che non c'è più: il turno va nella "

@@ -35,6 +35,10 @@ struct LogOutcome {
   // A folder where earlier versions left rounds that are not delivered,
   // said once; empty otherwise.
   QString earlierRoundsFolder;
+  // The detailed log: a round without items has no rows, and is stored
+  // wherever its other logs are.
+  RecordStore detailLog = RecordStore::DataFolder;
+  int deliveredDetail = 0;  // rows, not rounds: the detailed log has one per character
 
   // One short line for the summary screen: which log missed the data folder
   // and where its record is, and how many kept rounds were delivered; empty
@@ -45,15 +49,19 @@ struct LogOutcome {
 class ResultsLog {
  public:
   virtual ~ResultsLog() = default;
-  // Appends the round to the text log, then to the spreadsheet log; `now`
-  // is read once, and both lines carry that moment.
+  // Appends the round to the text log, then to the spreadsheet log, then its
+  // rows to the detailed log; `now` is read once, and all carry that moment.
   virtual LogOutcome append(const RoundRecord& record, const WallClock& now) = 0;
   // The program is quitting: from now on no lock is waited for, so what is
   // left to write ends quickly, kept on this computer where a lock holds it up.
   // Called from another thread than the writes.
   virtual void giveUpWaiting() {}
   // Delivers rounds kept on this computer, with no round of its own.
-  virtual LogOutcome deliverKept() { return {RecordStore::DataFolder, RecordStore::DataFolder, {}, {}, 0, 0, {}, {}}; }
+  virtual LogOutcome deliverKept() {
+    LogOutcome outcome;
+    outcome.textLog = outcome.csvLog = outcome.detailLog = RecordStore::DataFolder;
+    return outcome;
+  }
 };
 
 // Stores rounds without holding up the caller: `stored` runs later, on the

@@ -4,7 +4,10 @@
 #pragma once
 // What the end of a round tells the pupil and the results logs.
 
+#include <QDateTime>
 #include <QString>
+
+#include "round/ItemRecord.h"
 
 namespace zembrolle {
 
@@ -14,6 +17,10 @@ struct RoundRecord {
   int punti = 0;
   int errori = 0;
   int avanzamento = 0;
+  // For the detailed log: when the round's window was shown, on the wall
+  // clock, and what became of each item. No item: no detailed rows.
+  QDateTime startedAt = {};
+  RoundItems items = {};
 
   friend bool operator==(const RoundRecord&, const RoundRecord&) = default;
 };

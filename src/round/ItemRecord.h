@@ -54,6 +54,7 @@ struct RoundItems {
   double activatedAt = 0;  // model time the round's window was shown
   bool abandoned = false;  // Escape ended it
   std::vector<ItemRecord> items;
+  bool operator==(const RoundItems&) const = default;
 };
 
 // "colpito", "atterrato", "interrotto"

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Rounds kept on this computer, with the real program:
 #  1. the data-folder file names the very folder where rounds are kept: two
-#     rounds appear once each in each log, and the quit button ends the
+#     rounds appear once each in each log (in the detailed log, each
+#     round's rows once), and the quit button ends the
 #     program at once; a round an earlier version left for the teacher to
 #     fetch by hand stays where it is and is mentioned once;
 #  2. that folder refuses record locks (a network home without a lock
@@ -24,7 +25,8 @@ mkdir -p "$kept" "$data"
 play() {  # play NAME: one short round, to its summary
   zb_start_round "$1"
   zb_wait_trace "paint game" 10
-  sleep 1.5
+  # Long enough for the first item to fall: the detailed log has its rows.
+  sleep 2.5
   xdotool key Escape
   zb_wait_trace "screen summary.*Alunno $1" 15
 }
@@ -49,6 +51,17 @@ once_each() {  # once_each FOLDER NAME...: each name once in each log there
       [[ $(grep -c "^$name[ ;]" "$folder/$log") -eq 1 ]] || fail "$name not once in $log: $(cat "$folder/$log")"
     done
   done
+  # The detailed log: each name's rows, all of one round, and no row twice.
+  log="$folder/DatiZembDettaglio.csv"
+  head -1 "$log" | grep -q "^Turno;PC;" || fail "detailed log header: $(cat -A "$log" 2>&1)"
+  [[ -z $(sort "$log" | uniq -d) ]] || fail "a detailed row twice: $(cat "$log")"
+  local rows=0
+  for name in "$@"; do
+    [[ $(awk -F';' -v n="$name" '$3 == n { print $1 }' "$log" | sort -u | wc -l) -eq 1 ]] ||
+      fail "$name not one round in the detailed log: $(cat "$log")"
+    rows=$((rows + $(awk -F';' -v n="$name" '$3 == n' "$log" | wc -l)))
+  done
+  [[ $(($(wc -l <"$log") - 1)) -eq $rows ]] || fail "other detailed rows: $(cat "$log")"
 }
 
 # 1. The data folder is the fallback folder, written another way.
@@ -66,7 +79,7 @@ quit_within 2
 once_each "$kept" "Rossi Mario" "Bianchi Anna"
 [[ $(grep -c "versione precedente" "$ZB_LOG") -eq 1 ]] || fail "earlier rounds not mentioned once"
 cmp -s "$earlier/DatiZemb.txt" "$ZB_DIR/earlier.txt" || fail "earlier rounds touched"
-rm "$kept"/DatiZemb.*
+rm "$kept"/DatiZemb*.*
 
 # 2. Record locks fail in the fallback folder, the data-folder line is unusable.
 printf '\033\r\n' >"$ZB_DIR/cwd/percorso.txt"
@@ -83,6 +96,7 @@ for _ in $(seq 100); do [[ -e "$kept/DatiZemb.csv" ]] || break; sleep 0.1; done
 quit_within 2
 once_each "$data" "Verdi Luca"
 [[ ! -e "$kept/DatiZemb.txt" ]] || fail "still kept: $(cat "$kept/DatiZemb.txt")"
+[[ ! -e "$kept/DatiZembDettaglio.csv" ]] || fail "rows still kept: $(cat "$kept/DatiZembDettaglio.csv")"
 unset ZB_PRELOAD ZB_NO_LOCKS_UNDER
 
 # 3. Another computer holds the text log for ever.
@@ -100,6 +114,8 @@ play "Neri Sara"
 quit_within 2
 kill "$holder"; wait "$holder" 2>/dev/null || true
 grep -q "^Neri Sara " "$kept/DatiZemb.txt" || fail "not kept: $(cat -A "$kept/DatiZemb.txt" 2>&1)"
+# Only the text log was held: the other two reached the teacher at once.
+[[ ! -e "$kept/DatiZembDettaglio.csv" ]] || fail "rows kept: $(cat "$kept/DatiZembDettaglio.csv")"
 zb_launch
 for _ in $(seq 100); do [[ -e "$kept/DatiZemb.txt" ]] || break; sleep 0.1; done
 quit_within 2

@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
   FileResultsLog log({args[0], args[1], std::chrono::seconds(10), probe});
   int status = 0;
   const auto count = [&](const LogOutcome& outcome) {
-    for (const RecordStore store : {outcome.textLog, outcome.csvLog}) {
+    for (const RecordStore store : {outcome.textLog, outcome.csvLog, outcome.detailLog}) {
       if (store == RecordStore::Fallback) status = std::max(status, 2);
       if (store == RecordStore::Lost) status = 3;
     }

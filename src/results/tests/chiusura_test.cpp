@@ -184,3 +184,17 @@ TEST(Chiusura, UnwritableDataFolderStillShowsTheSummaryAndKeepsTheRecordLocally)
   EXPECT_TRUE(screen.calls[4].second.startsWith(summaryText(record)));
   EXPECT_TRUE(screen.calls[4].second.contains(QDir::toNativeSeparators(fallback)));
 }
+
+TEST(Chiusura, TheRoundsItemsGoWithItsRecord) {
+  Closing closing;
+  RoundItems items;
+  items.activatedAt = 3.0;
+  items.abandoned = true;
+  items.items = {{1, 4.0, "q", ItemRecord::Outcome::Interrotto,
+                  {{u'q', 1, CharRecord::State::Untyped, std::nullopt, "w"}}}};
+  const QDateTime started(QDate(2024, 5, 6), QTime(10, 9, 0));
+  CHIUSURA(1, closing.state, closing.screen, closing.log, fixedClock, items, started);
+  ASSERT_EQ(closing.log.appended.size(), 1u);
+  EXPECT_EQ(closing.log.appended.front().items, items);
+  EXPECT_EQ(closing.log.appended.front().startedAt, started);
+}

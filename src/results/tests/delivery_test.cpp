@@ -23,6 +23,7 @@
 #include "TestFiles.h"
 #include "WorkerProcess.h"
 #include "results/CsvLogFormat.h"
+#include "results/DetailLogFormat.h"
 #include "results/FileResultsLog.h"
 #include "results/TextLogFormat.h"
 
@@ -67,6 +68,20 @@ QByteArray withoutStamps(QByteArray bytes) {
   return QString::fromLatin1(bytes).replace(stamp, "##").toLatin1();
 }
 
+// The detailed log's rows compared with their round's identifier and end
+// blanked: both are made as the round is written.
+QByteArray withoutRoundIds(QByteArray bytes) {
+  static const QRegularExpression id(R"((?m)^[^;\r\n]*-\d{14}-[0-9a-f]{8};)");
+  static const QRegularExpression end(R"(;(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d);(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d);)");
+  return QString::fromLatin1(bytes).replace(id, "##;").replace(end, ";\\1;##;").toLatin1();
+}
+
+QByteArray detailLines(const std::vector<int>& rounds) {
+  QByteArray bytes;
+  for (const int n : rounds) bytes += detailLogRecord(round(n), When, newRoundSource(When));
+  return bytes;
+}
+
 }  // namespace
 
 TEST(Delivery, KeptRoundsGoBeforeTheNextRoundOnceTheFolderTakesThemAgain) {
@@ -92,6 +107,8 @@ TEST(Delivery, KeptRoundsGoBeforeTheNextRoundOnceTheFolderTakesThemAgain) {
     // What waits is readable in the logs' own formats.
     EXPECT_EQ(readBytes(lab.fallback() + "DatiZemb.txt"), textLogHeader() + textLines({0, 1, 2}));
     EXPECT_EQ(readBytes(lab.fallback() + "DatiZemb.csv"), csvLogHeader() + csvLines({0, 1, 2}));
+    EXPECT_EQ(withoutRoundIds(readBytes(lab.fallback() + "DatiZembDettaglio.csv")),
+              withoutRoundIds(detailLogHeader() + detailLines({0, 1, 2})));
 
     ASSERT_TRUE(lab.pointAtDataFolder());
     const LogOutcome next = log.append(round(3), fixedClock);
@@ -102,6 +119,10 @@ TEST(Delivery, KeptRoundsGoBeforeTheNextRoundOnceTheFolderTakesThemAgain) {
     EXPECT_TRUE(next.notice().contains("Consegnati 3 turni")) << next.notice().toStdString();
     EXPECT_EQ(readBytes(lab.dataFolder() + "DatiZemb.txt"), textLogHeader() + textLines({0, 1, 2, 3}));
     EXPECT_EQ(readBytes(lab.dataFolder() + "DatiZemb.csv"), csvLogHeader() + csvLines({0, 1, 2, 3}));
+    EXPECT_EQ(next.detailLog, RecordStore::DataFolder);
+    EXPECT_EQ(next.deliveredDetail, 9);  // three rows a round
+    EXPECT_EQ(withoutRoundIds(readBytes(lab.dataFolder() + "DatiZembDettaglio.csv")),
+              withoutRoundIds(detailLogHeader() + detailLines({0, 1, 2, 3})));
     EXPECT_EQ(lab.fallbackFiles(), QStringList{"consegna.lock"});
   }
 }
@@ -188,11 +209,16 @@ TEST_P(KilledDelivery, EveryRecordEndsUpExactlyOnceInEachLog) {
     ASSERT_EQ(keep->exitCode(), 2);
     const QByteArray keptText = readBytes(lab.fallback() + "DatiZemb.txt");
     const QByteArray keptCsv = readBytes(lab.fallback() + "DatiZemb.csv");
+    const QByteArray keptDetail = readBytes(lab.fallback() + "DatiZembDettaglio.csv");
+    ASSERT_EQ(keptDetail.count('\n'), 1 + 3 * 3);
     // Another computer's record is already in the data folder.
     const QByteArray otherText = textLogHeader() + textLogRecord(workerRecord(2, 0), When);
     const QByteArray otherCsv = csvLogHeader() + csvLogRecord(workerRecord(2, 0), When);
     ASSERT_TRUE(writeBytes(lab.dataFolder() + "DatiZemb.txt", otherText));
     ASSERT_TRUE(writeBytes(lab.dataFolder() + "DatiZemb.csv", otherCsv));
+    const QByteArray otherDetail =
+        detailLogHeader() + detailLogRecord(workerRecord(2, 0), When, newRoundSource(When));
+    ASSERT_TRUE(writeBytes(lab.dataFolder() + "DatiZembDettaglio.csv", otherDetail));
     ASSERT_TRUE(lab.pointAtDataFolder());
 
     for (int crash = 0; crash < crashes; ++crash) {
@@ -211,6 +237,9 @@ TEST_P(KilledDelivery, EveryRecordEndsUpExactlyOnceInEachLog) {
               withoutStamps(otherText + keptText.mid(textLogHeader().size()) + own3Text));
     EXPECT_EQ(withoutStamps(readBytes(lab.dataFolder() + "DatiZemb.csv")),
               withoutStamps(otherCsv + keptCsv.mid(csvLogHeader().size()) + own3Csv));
+    const QByteArray own3Detail = detailLogRecord(workerRecord(5, 3), When, newRoundSource(When));
+    EXPECT_EQ(withoutRoundIds(readBytes(lab.dataFolder() + "DatiZembDettaglio.csv")),
+              withoutRoundIds(otherDetail + keptDetail.mid(detailLogHeader().size()) + own3Detail));
     EXPECT_EQ(lab.fallbackFiles(), QStringList{"consegna.lock"});
     if (HasFailure()) break;
   }

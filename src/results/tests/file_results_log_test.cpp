@@ -7,14 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <memory>
 #include <vector>
 
 #include "results/CsvLogFormat.h"
+#include "results/DetailLogFormat.h"
 #include "results/FileResultsLog.h"
 #include "results/TextLogFormat.h"
+#include "AppendWorkerRecords.h"
 #include "QtPrinters.h"
 #include "TestFiles.h"
 
@@ -248,4 +251,76 @@ TEST(FileResultsLog, RoundsLeftByAnEarlierVersionAreNeverDeliveredAndMentionedOn
     }
     EXPECT_TRUE(second.notice().isEmpty()) << second.notice().toStdString();
   }
+}
+
+// The detailed log alone refused: the other two take the round, and the
+// notice names the one file that did not, kept or lost.
+TEST(FileResultsLog, DetailedLogAloneRefusedIsSaidSo) {
+  const struct {
+    const char* what;
+    bool fallbackRefusesToo;
+    RecordStore expected;
+    const char* notice;
+  } rows[] = {
+      {"kept on this computer", false, RecordStore::Fallback, "ATTENZIONE: DatiZembDettaglio.csv salvato su questo PC in "},
+      {"nowhere to keep it", true, RecordStore::Lost, "ATTENZIONE: DatiZembDettaglio.csv NON salvato!"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Lab lab;
+    ASSERT_TRUE(pointDataFolderAt(lab.work.path(), lab.dataFolder()));
+    ASSERT_TRUE(QDir().mkpath(lab.dataFolder() + "DatiZembDettaglio.csv"));
+    // A file where the fallback folder would be.
+    if (row.fallbackRefusesToo) {
+      ASSERT_TRUE(writeBytes(lab.fallback().chopped(1), "x"));
+    }
+    TickingClock time;
+    FileResultsLog log = lab.log(milliseconds(100));
+    const RoundRecord withItems = workerRecord(2, 1);
+    const LogOutcome outcome = log.append(withItems, time.clock());
+    EXPECT_EQ(outcome.textLog, RecordStore::DataFolder);
+    EXPECT_EQ(outcome.csvLog, RecordStore::DataFolder);
+    EXPECT_EQ(outcome.detailLog, row.expected);
+    EXPECT_TRUE(outcome.notice().startsWith(row.notice)) << outcome.notice().toStdString();
+    if (!row.fallbackRefusesToo) {
+      EXPECT_EQ(readBytes(lab.fallback() + "DatiZembDettaglio.csv").count('\n'), 1 + 3);
+    }
+  }
+}
+
+// Not a timed test: prints what the detailed rows of a full round add to a
+// round's writing on the writer thread, for the record.
+TEST(FileResultsLog, DetailedRowsCostFigures) {
+  RoundRecord full = First;
+  full.startedAt = QDateTime(QDate(2024, 10, 1), QTime(7, 59, 0));
+  for (int n = 1; n <= 40; ++n) {
+    ItemRecord item{n, 2.5 * n, QString::fromUtf8("l!è"), ItemRecord::Outcome::Colpito, {}};
+    for (int i = 0; i < 3; ++i) {
+      item.characters.push_back({item.item[i], i + 1, CharRecord::State::Typed, 700, i ? "" : "k"});
+    }
+    full.items.items.push_back(item);
+  }
+  const auto meanMs = [](const RoundRecord& record) {
+    Lab lab;
+    EXPECT_TRUE(pointDataFolderAt(lab.work.path(), lab.dataFolder()));
+    FileResultsLog log = lab.log();
+    TickingClock time;
+    log.append(record, time.clock());  // headers and folder made once
+    constexpr int Rounds = 50;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < Rounds; ++i) log.append(record, time.clock());
+    const double ms = double(timer.nsecsElapsed()) / 1e6 / Rounds;
+    // A round without items adds no row, not even the header.
+    const qsizetype rows = qsizetype(record.items.items.size()) * 3;
+    EXPECT_EQ(readBytes(lab.dataFolder() + "DatiZembDettaglio.csv").count('\n'),
+              rows ? 1 + (Rounds + 1) * rows : 0);
+    return ms;
+  };
+  const double without = meanMs(First);
+  const double with = meanMs(full);
+  std::printf("[ figures  ] a round on the writer thread: %.2f ms without items, %.2f ms with 40 "
+              "items of 3 characters (%lld bytes of rows)\n",
+              without, with,
+              static_cast<long long>(detailLogRecord(full, full.startedAt, newRoundSource(full.startedAt)).size()));
 }

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The detailed results log, for a spreadsheet: one row for each character of
+// every item a round showed, so a teacher filters by pupil and by character
+// at once. Written by the game (DetailLogFormat.cpp), read back for the
+// teacher's view (DetailLogReading.cpp), with the quoting and the formula
+// guard of the spreadsheet log. Written rows are the bytes to append, CR LF
+// included.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+#include "results/RoundRecord.h"
+#include "round/ItemRecord.h"
+
+namespace zembrolle {
+
+inline constexpr char DetailLogFileName[] = "DatiZembDettaglio.csv";
+
+// Who wrote a round and under which name it is told apart from every other
+// round of every computer.
+struct RoundSource {
+  QString roundId;
+  QString pcName;
+};
+
+// A new identifier for a round of this computer ended at `endedAt`: the
+// computer's name, the end to the second and a random part, so two
+// computers or two rounds in one second never share one.
+RoundSource newRoundSource(const QDateTime& endedAt);
+
+QByteArray detailLogHeader();
+// Every row of the round, in the order of its items and of their characters;
+// empty when it showed no item. `endedAt` is the moment the other logs carry.
+QByteArray detailLogRecord(const RoundRecord& record, const QDateTime& endedAt,
+                           const RoundSource& source);
+
+// One row read back: texts without their quoting and formula guard, times
+// as written (no time zone).
+struct DetailRow {
+  QString roundId;
+  QString pcName;
+  QString nomeAlunno;
+  QString esercizio;
+  QDateTime roundStart;
+  QDateTime roundEnd;
+  bool abandoned = false;
+  int itemPosition = 0;
+  QDateTime fallStart;  // to the millisecond
+  QString item;
+  ItemRecord::Outcome outcome = ItemRecord::Outcome::Atterrato;
+  QChar character;
+  int characterPosition = 0;
+  CharRecord::State state = CharRecord::State::NotReached;
+  std::optional<int> millis;
+  QString wrongKeys;
+  bool operator==(const DetailRow&) const = default;
+};
+
+enum class DetailLineKind { Row, Header, Blank, Unreadable };
+
+struct DetailLine {
+  DetailLineKind kind = DetailLineKind::Unreadable;
+  DetailRow row;  // only for DetailLineKind::Row
+};
+
+// `line` is one line's bytes without its LF; a CR before it is ignored.
+DetailLine readDetailLogLine(QByteArrayView line);
+
+}  // namespace zembrolle
