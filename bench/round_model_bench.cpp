@@ -21,6 +21,8 @@ struct SilentWindow : RoundListener, PlayerCommands {
   void setHeader(const QString&) override {}
   void hideWindow() override {}
   void showNoLevelMessage() override {}
+  void showWrongKey() override {}
+  void showItemCompleted() override {}
   void endOfRound() override {}
   void roundFinished() override {}
   void send(Player, PlayerCommand) override {}

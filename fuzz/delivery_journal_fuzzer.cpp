@@ -11,16 +11,9 @@
 #include <string>
 
 #include "results/DeliveryJournal.h"
+#include "FuzzCheck.h"
 
 using namespace zembrolle;
-
-namespace {
-
-void check(bool holds) {
-  if (!holds) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);

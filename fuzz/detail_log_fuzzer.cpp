@@ -11,16 +11,9 @@
 #include <string>
 
 #include "results/DetailLogFormat.h"
+#include "FuzzCheck.h"
 
 using namespace zembrolle;
-
-namespace {
-
-void check(bool holds) {
-  if (!holds) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);

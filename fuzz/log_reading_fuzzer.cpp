@@ -18,14 +18,11 @@
 
 #include "results/CsvLogFormat.h"
 #include "resultsview/LogTail.h"
+#include "FuzzCheck.h"
 
 using namespace zembrolle;
 
 namespace {
-
-void check(bool holds) {
-  if (!holds) std::abort();
-}
 
 bool writeFile(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode) {
   QFile file(path);

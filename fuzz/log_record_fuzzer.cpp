@@ -19,12 +19,9 @@
 #include "results/LogFields.h"
 #include "results/TextLogFormat.h"
 #include "results/Windows1252.h"
+#include "FuzzCheck.h"
 
 namespace {
-
-void check(bool holds) {
-  if (!holds) std::abort();
-}
 
 QString utf16Text(FuzzedDataProvider& in) {
   const auto units = in.ConsumeIntegralInRange<std::size_t>(0, 80);

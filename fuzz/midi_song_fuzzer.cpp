@@ -11,14 +11,7 @@
 
 #include "audio/player/MidiSong.h"
 #include "audio/player/Mixer.h"
-
-namespace {
-
-void check(bool holds) {
-  if (!holds) std::abort();
-}
-
-}  // namespace
+#include "FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zembrolle;

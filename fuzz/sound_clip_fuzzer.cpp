@@ -11,14 +11,11 @@
 #include <vector>
 
 #include "audio/player/SoundClip.h"
+#include "FuzzCheck.h"
 
 namespace {
 
 constexpr int MixRate = 44100;
-
-void check(bool holds) {
-  if (!holds) std::abort();
-}
 
 }  // namespace
 

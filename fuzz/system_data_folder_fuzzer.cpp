@@ -14,16 +14,9 @@
 #include <memory>
 
 #include "results/SystemDataFolder.h"
+#include "FuzzCheck.h"
 
 using namespace zembrolle;
-
-namespace {
-
-void check(bool holds) {
-  if (!holds) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const auto folder = std::make_unique<QTemporaryDir>();

@@ -282,13 +282,18 @@ void Round::keyPressed(QChar typed) {
   if (!expected || typed.toUpper() != expected->toUpper()) {
     ++s_.Errori;
     // Escape abandons the round; it is no attempt at the character.
-    if (expected && typed.unicode() != 27) recorder_.wrongKey(v_.PosCarattere, typed);
+    if (expected && typed.unicode() != Escape) {
+      recorder_.wrongKey(v_.PosCarattere, typed);
+      happened(RoundEvent::Kind::KeyWrong);
+    }
     return;
   }
   recorder_.correctKey(v_.PosCarattere, lastNow_);
   const QString& item = v_.Elementi[static_cast<std::size_t>(v_.Indice)];
   if (v_.PosCarattere == item.size()) {
     recorder_.itemCompleted();
+    // Completed during its explosion, the item has already burst.
+    if (phase_ == Phase::Falling) happened(RoundEvent::Kind::ItemCompleted);
     v_.Colori[static_cast<std::size_t>(v_.Indice)] = v_.ColoreCorrente;
     v_.InGioco = false;
     v_.Cadendo = 0;

@@ -16,6 +16,8 @@ struct RoundEvent {
     HeaderReady,    // `text` is the round's header line
     NoItems,        // no level to build items from
     ItemStarted,    // an item starts to fall
+    KeyWrong,       // a key other than the character expected next
+    ItemCompleted,  // the falling item was typed to its end
     ItemEnded,      // the falling item was completed or abandoned
     ItemLanded,     // the falling item reached the floor and explodes
     ExplosionStep,  // the explosion drew itself in its next colour

@@ -17,6 +17,9 @@ class RoundListener {
   virtual void hideWindow() = 0;
   // No level to build items from: tell the pupil "Seleziona il gioco".
   virtual void showNoLevelMessage() = 0;
+  // What the pupil sees of a key: a wrong one, or the last of a falling item.
+  virtual void showWrongKey() = 0;
+  virtual void showItemCompleted() = 0;
   // The round is over, its effects silent: its summary and its record are
   // due.
   virtual void endOfRound() = 0;

@@ -28,6 +28,12 @@ void RoundOutlet::deliver(const std::vector<RoundEvent>& events) {
       case Kind::Abandoned:
         players_.send(Player::MciDiscesa, PlayerCommand::Stop);
         break;
+      case Kind::KeyWrong:
+        window_.showWrongKey();
+        break;
+      case Kind::ItemCompleted:
+        window_.showItemCompleted();
+        break;
       case Kind::ItemLanded:
         players_.send(Player::MciDiscesa, PlayerCommand::Stop);
         players_.send(Player::MciEsplosione, PlayerCommand::Prev);

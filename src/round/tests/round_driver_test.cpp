@@ -84,6 +84,7 @@ TEST_F(RoundTest, EscapeDuringAFallHidesAtOnceAndEndsAtTheNextItemBoundary) {
   press(QChar(27));
   EXPECT_EQ(window.hides, 1);
   EXPECT_EQ(state.Errori, 1);
+  EXPECT_EQ(window.wrongKeys, 0);  // Escape leaves, it is no attempt at the item
   EXPECT_TRUE(vars().Abbandono);
   EXPECT_EQ(window.commands.back(), std::make_pair(Player::MciDiscesa, PlayerCommand::Stop));
   EXPECT_EQ(window.endOfRounds, 0);

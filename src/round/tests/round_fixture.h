@@ -22,7 +22,7 @@ namespace zembrolle::testing {
 struct RecordingWindow : RoundListener, PlayerCommands {
   const Round* round = nullptr;
   QString header;
-  int hides = 0, noLevelMessages = 0, endOfRounds = 0, finishes = 0;
+  int hides = 0, noLevelMessages = 0, endOfRounds = 0, finishes = 0, wrongKeys = 0, completions = 0;
   std::vector<std::pair<Player, PlayerCommand>> commands;
   std::vector<double> passoAtItemStart;  // Passo each time the falling tune starts
   // The last two commands the players had when the round said it was over.
@@ -31,6 +31,8 @@ struct RecordingWindow : RoundListener, PlayerCommands {
   void setHeader(const QString& line) override { header = line; }
   void hideWindow() override { ++hides; }
   void showNoLevelMessage() override { ++noLevelMessages; }
+  void showWrongKey() override { ++wrongKeys; }
+  void showItemCompleted() override { ++completions; }
   void endOfRound() override {
     ++endOfRounds;
     lastCommandsAtEndOfRound.assign(commands.end() - std::min<std::ptrdiff_t>(2, std::ssize(commands)),

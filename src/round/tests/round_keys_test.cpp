@@ -18,6 +18,8 @@ TEST_F(RoundTest, BacTypedWithOneWrongKeyCompletesWithOneError) {
   ASSERT_GT(worth, 0);
   type("BXAC");
   EXPECT_EQ(state.Errori, 1);
+  EXPECT_EQ(window.wrongKeys, 1);    // the window shakes the item once
+  EXPECT_EQ(window.completions, 1);  // and bursts it
   EXPECT_EQ(state.Punti, worth);
   EXPECT_EQ(vars().Cadendo, 0);
   EXPECT_FALSE(vars().InGioco);
@@ -80,6 +82,8 @@ TEST_F(RoundTest, KeysWithNothingExpectedAreErrors) {
   type("K");       // completes the item
   type("KK");      // past its end: nothing is expected until the next item
   EXPECT_EQ(state.Errori, 2);
+  EXPECT_EQ(window.wrongKeys, 0);  // no item to shake
+  EXPECT_EQ(window.completions, 1);
   EXPECT_EQ(state.Punti, vars().PuntiColpo);
 }
 
@@ -91,6 +95,7 @@ TEST_F(RoundTest, KeyCompletingALandedItemDuringItsExplosionStillScores) {
   runUntil(now + 0.3);
   type("q");
   EXPECT_EQ(state.Punti, worth);
+  EXPECT_EQ(window.completions, 0);  // it explodes already: no burst over it
   EXPECT_DOUBLE_EQ(vars().Passo, passo * 1.3);
   runUntil(now + 1.3);  // the explosion goes on to its end, then the landing halves the speed
   EXPECT_EQ(window.count(Player::MciEsplosione, PlayerCommand::Stop), 1);

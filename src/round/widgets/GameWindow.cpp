@@ -67,15 +67,7 @@ GameWindow::GameWindow(GameState& state, PlayerCommands& players, std::shared_pt
   resize(menuRow_.designWindowSize());
 
   connect(surface_, &GameSurface::characterTyped, this, [this](QChar c) {
-    const int errors = state_.Errori;
     round_.keyPressed(c, frames_.stepTime());
-    // Every key not expected is an error; a right key that leaves nothing
-    // to type completed the item.
-    if (c.unicode() != 27 && !round_.variables().Abbandono) {
-      if (state_.Errori > errors && round_.nextCharacter()) surface_->wrongKey();
-      else if (state_.Errori == errors && !round_.nextCharacter() && round_.falling())
-        surface_->itemCompleted(round_.variables().ColoreCorrente);
-    }
     deliverEvents();
     // The key's effect shows in a frame drawn at once, not at the next
     // refresh; the frames after it keep their pace from there.
@@ -238,6 +230,10 @@ void GameWindow::fitKeyboardToScreen() {
 void GameWindow::setHeader(const QString& line) { info_->setLine(line); }
 
 void GameWindow::hideWindow() { hide(); }
+
+void GameWindow::showWrongKey() { surface_->wrongKey(); }
+
+void GameWindow::showItemCompleted() { surface_->itemCompleted(round_.variables().ColoreCorrente); }
 
 void GameWindow::showNoLevelMessage() {
   waitForMessage(this, QMessageBox::NoIcon, QCoreApplication::applicationName(),

@@ -78,6 +78,8 @@ class GameWindow : public QMainWindow, private RoundListener {
   void setHeader(const QString& line) override;
   void hideWindow() override;
   void showNoLevelMessage() override;
+  void showWrongKey() override;
+  void showItemCompleted() override;
   void endOfRound() override;
   void roundFinished() override;
 
