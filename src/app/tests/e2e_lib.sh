@@ -25,7 +25,16 @@ zb_cleanup() {
 }
 trap zb_cleanup EXIT
 
-fail() { echo "FAIL: $*"; echo "--- trace:"; tail -n 40 "$ZB_LOG" || true; exit 1; }
+fail() {
+  echo "FAIL: $*"; echo "--- trace:"; tail -n 40 "$ZB_LOG" || true
+  # A program that is still running but silent shows where it waits.
+  if [[ -n "$ZB_PID" ]] && kill -0 "$ZB_PID" 2>/dev/null && command -v gdb >/dev/null; then
+    echo "--- where the program waits:"
+    timeout 60 gdb -p "$ZB_PID" -batch -ex "thread apply all bt 15" 2>/dev/null \
+      | grep -E '^(Thread|#)' | head -n 120 || true
+  fi
+  exit 1
+}
 
 # ZB_PRELOAD, when set, is preloaded into the program alone, not into the
 # tools the scenario runs beside it.
