@@ -179,7 +179,7 @@ void Round::startItem(double now) {
     v_.Colori[static_cast<std::size_t>(c)] = palette::colour(palette::White);
   fallStart_ = now;
   recorder_.itemStarted(i, v_.Elementi[static_cast<std::size_t>(i)], now);
-  happened(RoundEvent::Kind::ItemStarted);
+  happened(RoundEvent::Kind::ItemStarted, v_.Elementi[static_cast<std::size_t>(i)]);
   phase_ = Phase::Falling;
 }
 

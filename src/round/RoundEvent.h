@@ -15,7 +15,7 @@ struct RoundEvent {
     Opened,         // the counters were reset: the music makes way for the effects
     HeaderReady,    // `text` is the round's header line
     NoItems,        // no level to build items from
-    ItemStarted,    // an item starts to fall
+    ItemStarted,    // an item starts to fall; `text` is the item
     KeyWrong,       // a key other than the character expected next
     ItemCompleted,  // the falling item was typed to its end
     ItemEnded,      // the falling item was completed or abandoned

@@ -3,6 +3,8 @@
 
 #include "round/RoundOutlet.h"
 
+#include "shared/Trace.h"
+
 namespace zembrolle {
 
 void RoundOutlet::deliver(const std::vector<RoundEvent>& events) {
@@ -21,6 +23,8 @@ void RoundOutlet::deliver(const std::vector<RoundEvent>& events) {
         window_.showNoLevelMessage();
         break;
       case Kind::ItemStarted:
+        // The scripts that play as a pupil read what to type.
+        ZB_TRACE("item" << event.text);
         players_.send(Player::MciDiscesa, PlayerCommand::Prev);
         players_.send(Player::MciDiscesa, PlayerCommand::Play);
         break;
