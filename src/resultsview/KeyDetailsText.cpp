@@ -43,8 +43,11 @@ QStringList keyDetailsLines(const KeyOnKeyboard& key, const QString& shownAs) {
   const std::optional<int> mean = f.meanMillis();
   lines << QStringLiteral("Tempo medio: %1").arg(secondsText(mean ? std::optional<double>(*mean) : std::nullopt));
   // Most often first; equal counts in key order.
+  // Keys as the keyboard shows them: "a" and "A" typed are one key.
+  KeyTable byKey;
+  for (auto it = f.typedInstead.cbegin(); it != f.typedInstead.cend(); ++it) byKey[keyOf(it.key())].errors += it.value();
   std::vector<std::pair<QChar, int>> instead;
-  for (auto it = f.typedInstead.cbegin(); it != f.typedInstead.cend(); ++it) instead.emplace_back(it.key(), it.value());
+  for (const auto& [typed, count] : byKey) instead.emplace_back(typed, count.errors);
   std::stable_sort(instead.begin(), instead.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
   if (!instead.empty()) {
     QStringList typed;

@@ -238,13 +238,13 @@ TEST(LocalKeyWords, TheHardestKeysAreTheWorstRatesOfKeysMetOftenEnough) {
 TEST(KeyDetailsText, SaysEveryFigureOfAKey) {
   KeyOnKeyboard key;
   key.characters = {u'!', u'1'};
-  key.characterFigures = {figures(2, 2, 0), figures(10, 8, 3, 9600, {{u'2', 2}, {u'q', 2}, {u'à', 1}, {u'w', 1}})};
+  key.characterFigures = {figures(2, 2, 0), figures(10, 8, 3, 9600, {{u'2', 2}, {u'q', 1}, {u'Q', 1}, {u'à', 1}, {u'w', 1}})};
   key.figures = key.characterFigures[0];
   key.figures.add(key.characterFigures[1]);
   EXPECT_EQ(keyDetailsLines(key, {}),
             (QStringList{"Tasto ! 1", "Tasso di errore: 42%", "Attesi: 12", "Giusti: 10", "Mancati: 2",
                          "Errori: 3", "Tempo medio: 1,0 s",
-                         "Premuto invece: 2 (2 volte), q (2 volte), w (1 volta)",
+                         "Premuto invece: 2 (2 volte), Q (2 volte), W (1 volta)",
                          "!: 0 errori su 2; 1: 5 errori su 10"}));
   EXPECT_EQ(keyDetailsLines(KeyOnKeyboard{}, QStringLiteral("Z")), (QStringList{"Tasto Z", "Mai atteso"}));
 }
