@@ -31,7 +31,8 @@ struct StuckPupil {
 
 // Up to `count` pupils of the group with the worst error rate at `key`,
 // worst first, among those who met it at least HardKeyMinExpected times and
-// missed it at least once.
+// do no better there than the group as a whole (a pupil at 7 % is not stuck
+// on a key the group gets wrong 30 % of the time).
 std::vector<StuckPupil> stuckPupils(const std::vector<PupilKeys>& pupils, const QSet<QString>& chosen,
                                     QChar key, int count);
 

@@ -15,7 +15,7 @@ constexpr std::array<int, HeatBandCount - 1> TimeBounds{800, 1200, 1800, 2500};
 
 // Pale green, straw, orange, red, dark red: hue and lightness both move,
 // so the order survives colour blindness and grey printing.
-constexpr std::array<QRgb, HeatBandCount> Fills{0xffd8efd3, 0xfff3dc8a, 0xfff0a050, 0xffd2452c, 0xff7f1717};
+constexpr std::array<QRgb, HeatBandCount> Fills{0xffd8efd3, 0xffeccb66, 0xfff0a050, 0xffd2452c, 0xff7f1717};
 
 int clampBand(int band) { return band < 0 ? 0 : band >= HeatBandCount ? HeatBandCount - 1 : band; }
 

@@ -250,25 +250,35 @@ TEST(KeyDetailsText, SaysEveryFigureOfAKey) {
 }
 
 TEST(ClassKeys, TheGroupIsSummedAndItsWorstPupilsNamedForAKey) {
-  // Only the chosen pupils count; a pupil who met the key too rarely or
-  // never missed it is not stuck.
+  // Only the chosen pupils count; a pupil who met the key too rarely, or
+  // does better there than the group, is not stuck.
   std::vector<PupilKeys> pupils(4);
   const char* names[] = {"Rossi Mario", "Bianchi Anna", "Verdi Luca", "Neri Sara"};
   for (int i = 0; i < 4; ++i) pupils[std::size_t(i)].key = pupils[std::size_t(i)].name = QString::fromLatin1(names[i]);
   pupils[0].keys[u'Q'] = figures(10, 5, 1);
   pupils[1].keys[u'Q'] = figures(10, 8, 3);
-  pupils[2].keys[u'Q'] = figures(3, 0, 3);
+  pupils[2].keys[u'Q'] = figures(3, 3, 0);
   pupils[3].keys[u'Q'] = figures(20, 2, 20);
+  pupils[0].keys[u'W'] = figures(10, 8, 1);  // 30 %
+  pupils[1].keys[u'W'] = figures(10, 9, 1);  // 20 %
+  pupils[2].keys[u'W'] = figures(10, 6, 2);  // 60 %
   pupils[0].keys[u'A'] = figures(10, 10, 0);
   const QSet<QString> chosen{"Rossi Mario", "Bianchi Anna", "Verdi Luca"};
   const KeyTable sum = groupKeys(pupils, chosen);
   EXPECT_EQ(sum.at(u'Q').expected, 23);
-  EXPECT_EQ(sum.at(u'Q').errors, 7);
+  EXPECT_EQ(sum.at(u'Q').errors, 4);
   EXPECT_EQ(sum.at(u'A').expected, 10);
+  // Q: Rossi 60 %, Bianchi 50 %, Verdi met it 3 times only; the group 11
+  // of 23, 48 %.
   const std::vector<StuckPupil> stuck = stuckPupils(pupils, chosen, u'Q', 5);
   ASSERT_EQ(stuck.size(), 2u);
   EXPECT_EQ(stuck[0].name, "Rossi Mario");
   EXPECT_EQ(stuck[1].name, "Bianchi Anna");
+  // W: the group 11 of 30, 37 %: only Verdi does worse.
+  const std::vector<StuckPupil> onW = stuckPupils(pupils, chosen, u'W', 5);
+  ASSERT_EQ(onW.size(), 1u);
+  EXPECT_EQ(onW[0].name, "Verdi Luca");
+  EXPECT_EQ(stuckPupils(pupils, {"Rossi Mario", "Bianchi Anna"}, u'W', 1).front().name, "Rossi Mario");
   EXPECT_TRUE(stuckPupils(pupils, chosen, u'A', 5).empty());
   EXPECT_TRUE(groupKeys(pupils, {}).empty());
 }

@@ -8,6 +8,9 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <utility>
+
 #include "resultsview/KeyTrends.h"
 #include "resultsview/KeyboardFigures.h"
 #include "resultsview/LocalKeyWords.h"
@@ -40,15 +43,27 @@ double paragraph(QPainter& p, double left, double y, double width, const QString
   return used.height();
 }
 
-QString figuresLine(const RoundsSummary& summary) {
-  QString rounds = QStringLiteral("Partite giocate: %1").arg(summary.rounds);
+// The three figures side by side, each under its name.
+double figuresRow(QPainter& p, double left, double y, double width, const RoundsSummary& summary) {
+  QString rounds = QString::number(summary.rounds);
   if (summary.abandoned > 0)
     rounds += summary.abandoned == 1 ? QStringLiteral(" (1 interrotta)")
                                      : QStringLiteral(" (%1 interrotte)").arg(summary.abandoned);
-  QStringList parts{rounds, QStringLiteral("Tempo di gioco: %1").arg(playedTimeText(summary.playedSeconds))};
-  parts << (summary.highestLevel > 0 ? QStringLiteral("Livello pi\u00f9 alto completato: Liv.%1").arg(summary.highestLevel)
-                                     : QStringLiteral("Nessun livello ancora completato"));
-  return parts.join(QStringLiteral("     "));
+  const std::pair<QString, QString> figures[] = {
+      {QStringLiteral("Partite giocate"), rounds},
+      {QStringLiteral("Tempo di gioco"), playedTimeText(summary.playedSeconds)},
+      {QStringLiteral("Livello pi\u00f9 alto completato"),
+       summary.highestLevel > 0 ? QStringLiteral("Liv.%1").arg(summary.highestLevel) : QStringLiteral("nessuno")},
+  };
+  const double column = width / 3;
+  double height = 0;
+  for (int i = 0; i < 3; ++i) {
+    const double x = left + i * column;
+    double used = paragraph(p, x, y, column, figures[i].first, pageFont(9.5), Quiet);
+    used += paragraph(p, x, y + used, column, figures[i].second, pageFont(14, true));
+    height = std::max(height, used);
+  }
+  return height;
 }
 
 }  // namespace
@@ -76,7 +91,7 @@ void paintFamilyPage(QPainter& p, const QRectF& page, const PupilKeys& pupil, co
   p.setPen(QPen(Ink, 0.3 * mm));
   p.drawLine(QPointF(left, y), QPointF(left + width, y));
   y += 3 * mm;
-  y += paragraph(p, left, y, width, figuresLine(summary), pageFont(11));
+  y += figuresRow(p, left, y, width, summary);
   y += 5 * mm;
 
   y += paragraph(p, left, y, width, QStringLiteral("La tastiera"), pageFont(13, true));
@@ -109,7 +124,7 @@ void paintFamilyPage(QPainter& p, const QRectF& page, const PupilKeys& pupil, co
   const TrendGrouping grouping = suggestedGrouping(pupil.rounds);
   const std::vector<TrendPoint> points = trendPoints(pupil.rounds, grouping);
   const double footer = 8 * mm;
-  const double chartHeight = std::min(70 * mm, page.bottom() - footer - y);
+  const double chartHeight = std::min(95 * mm, page.bottom() - footer - y);
   const double chartWidth = (width - 6 * mm) / 2;
   p.setFont(pageFont(7.5));
   paintTrend(p, QRectF(left, y, chartWidth, chartHeight), points, TrendMeasure::Accuracy, grouping);

@@ -67,7 +67,7 @@ QPainterPath keyShape(const Key& key, const QRectF& rect, double unit) {
 // What the key shows of its own: the capital of a letter, else its Shift
 // and plain characters.
 QString keyCaption(const Key& key) {
-  if (!key.label.isEmpty()) return key.label;
+  if (key.base.isNull()) return key.label;  // Shift, Invio, ...: a word or nothing
   if (key.base == u' ') return {};
   if (key.base.isLetter() && key.shift == key.base.toUpper()) return QString(key.shift);
   QString caption(key.base);

@@ -156,7 +156,9 @@ void paintTrend(QPainter& p, const QRectF& area, const std::vector<TrendPoint>& 
   const std::size_t every = std::max<std::size_t>(1, std::size_t(std::ceil(labelWidth / g.step)));
   const double labelsTop = strip.bottom() + line * 0.1;
   for (std::size_t i = 0; i < points.size(); i += every) {
-    const QRectF box(g.xOf(i) - labelWidth / 2, labelsTop, labelWidth, line);
+    // Kept within the chart at both ends.
+    const double x = std::clamp(g.xOf(i) - labelWidth / 2, area.left(), area.right() - labelWidth);
+    const QRectF box(x, labelsTop, labelWidth, line);
     p.drawText(box, Qt::AlignCenter, points[i].label);
   }
 
@@ -201,7 +203,7 @@ void paintTrend(QPainter& p, const QRectF& area, const std::vector<TrendPoint>& 
   const double legendY = labelsTop + line * 1.15;
   double x = plot.left();
   const auto mark = [&](int kind, const QString& text) {
-    const QPointF c(x + radius * 1.2, legendY + line / 2);
+    const QPointF c(x + line * 0.25, legendY + line / 2);
     if (kind == 0) {
       p.setPen(Qt::NoPen);
       p.setBrush(Line);
@@ -217,13 +219,13 @@ void paintTrend(QPainter& p, const QRectF& area, const std::vector<TrendPoint>& 
       p.drawLine(c + QPointF(-s, s), c + QPointF(s, -s));
     }
     p.setPen(Ink);
-    const QRectF box(x + line * 0.6, legendY, fm.horizontalAdvance(text) + 2, line);
+    const QRectF box(x + line * 0.65, legendY, fm.horizontalAdvance(text) + 2, line);
     p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
     x = box.right() + line * 0.8;
   };
   mark(0, groupingWord(grouping));
   mark(1, grouping == TrendGrouping::Round ? QStringLiteral("partita interrotta") : QStringLiteral("solo interrotte"));
-  if (grouping != TrendGrouping::Round) mark(2, QStringLiteral("anche interrotte (non contate)"));
+  if (grouping != TrendGrouping::Round) mark(2, QStringLiteral("interrotte escluse"));
   p.restore();
 }
 

@@ -135,7 +135,8 @@ TEST(ClassKeysPanel, SumsTheChosenPupilsOverTheChosenDays) {
   const int q = keyboard::keyIndex(QStringLiteral("AD01"));
   EXPECT_EQ(panel.keyboard()->map()->figures().keys[std::size_t(q)].figures.expected, 20);
   ASSERT_GE(panel.hardKeys()->rowCount(), 1);
-  EXPECT_EQ(panel.hardKeys()->item(0, 2)->text(), "Rossi Mario (60%), Bianchi Anna (30%)");
+  // The group gets Q wrong 45 % of the time: only Rossi does worse.
+  EXPECT_EQ(panel.hardKeys()->item(0, 2)->text(), "Rossi Mario (60%)");
 
   panel.choose({QStringLiteral("bianchi anna")});
   EXPECT_EQ(panel.keyboard()->map()->figures().keys[std::size_t(q)].figures.expected, 10);
