@@ -6,7 +6,10 @@
 // summed, and the family pages come out one a pupil.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -42,6 +45,13 @@ QPoint centreOf(const KeyHeatMap* map, const char* name) {
   return map->keyRect(keyboard::keyIndex(QLatin1String(name))).center().toPoint();
 }
 
+// Moves the pointer onto `at` and lets the move arrive: on a real display it
+// comes back from the server a little later.
+void pointAt(KeyHeatMap* map, QPoint at, int expectedKey) {
+  QTest::mouseMove(map, at);
+  for (int wait = 0; wait < 40 && map->shownKey() != expectedKey; ++wait) QTest::qWait(25);
+}
+
 int pagesIn(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return -1;
@@ -65,25 +75,34 @@ TEST(KeyHeatBox, PointingAtAKeyShowsItsFigures) {
   KeyHeatMap* map = box.map();
   const QString hint = box.detailsText();
 
-  QTest::mouseMove(map, centreOf(map, "AD01"));
+  pointAt(map, centreOf(map, "AD01"), keyboard::keyIndex(QStringLiteral("AD01")));
   EXPECT_EQ(map->shownKey(), keyboard::keyIndex(QStringLiteral("AD01")));
   EXPECT_EQ(box.detailsText(), QStringLiteral("Tasto Q\nTasso di errore: 58%\nAttesi: 12\nGiusti: 10\nMancati: 2\n"
                                               "Errori: 5\nTempo medio: 1,4 s\nPremuto invece: A (3 volte), W (1 volta)"));
 
+  // The tooltip over the key says the same.
+  const QPoint q = centreOf(map, "AD01");
+  QHelpEvent help(QEvent::ToolTip, q, map->mapToGlobal(q));
+  QApplication::sendEvent(map, &help);
+  EXPECT_EQ(QToolTip::text(), box.detailsText());
+  // A tip left open would stand between the pointer and the keys below Q.
+  QToolTip::hideText();
+  for (int wait = 0; wait < 80 && QToolTip::isVisible(); ++wait) QTest::qWait(25);
+
   box.findChildren<QRadioButton*>().at(1)->click();  // by time
   EXPECT_EQ(map->view(), HeatView::Times);
-  QTest::mouseMove(map, centreOf(map, "AD02"));
+  pointAt(map, centreOf(map, "AD02"), keyboard::keyIndex(QStringLiteral("AD02")));
   EXPECT_TRUE(box.detailsText().startsWith(QStringLiteral("Tasto W\nTasso di errore: 0%\nAttesi: 8")))
       << box.detailsText().toStdString();
 
-  QTest::mouseMove(map, centreOf(map, "AC05"));  // G, never expected
+  pointAt(map, centreOf(map, "AC05"), keyboard::keyIndex(QStringLiteral("AC05")));  // G, never expected
   EXPECT_EQ(box.detailsText(), QStringLiteral("Tasto G\nMai atteso"));
 
   QTest::mouseClick(map, Qt::LeftButton, {}, centreOf(map, "AD01"));
-  QTest::mouseMove(map, QPoint(2, 2));  // off the keys: the clicked key stays
+  pointAt(map, QPoint(2, 2), keyboard::keyIndex(QStringLiteral("AD01")));  // off the keys: the clicked key stays
   EXPECT_TRUE(box.detailsText().startsWith(QStringLiteral("Tasto Q\n")));
   QTest::mouseClick(map, Qt::LeftButton, {}, centreOf(map, "AD01"));
-  QTest::mouseMove(map, QPoint(1, 1));
+  pointAt(map, QPoint(1, 1), -1);
   EXPECT_EQ(box.detailsText(), hint);
 }
 
