@@ -123,8 +123,11 @@ TEST(KeyPanelPictures, FitTheWindowAtClassroomSizes) {
     tabs->setCurrentWidget(pupilPanel);
     QTest::qWait(50);
     EXPECT_TRUE(pupilPanel->title().startsWith(QStringLiteral("Rossi Mario")));
-    const KeyHeatMap* map = pupilPanel->keyboard()->map();
-    EXPECT_GE(map->keyRect(keyboard::keyIndex(QStringLiteral("AD01"))).width(), SmallestKey) << size.name;
+    KeyHeatMap* map = pupilPanel->keyboard()->map();
+    const int q = keyboard::keyIndex(QStringLiteral("AD01"));
+    EXPECT_GE(map->keyRect(q).width(), SmallestKey) << size.name;
+    // Q clicked, so the picture shows a key's figures beside the keys.
+    QTest::mouseClick(map, Qt::LeftButton, {}, map->keyRect(q).center().toPoint());
     expectRoom(pupilPanel);
     EXPECT_TRUE(window.grab().save(shotsDir() + QStringLiteral("/pupil-keys-%1.png").arg(QLatin1String(size.name))));
 
@@ -137,8 +140,10 @@ TEST(KeyPanelPictures, FitTheWindowAtClassroomSizes) {
 
     tabs->setCurrentWidget(classPanel);
     QTest::qWait(50);
-    EXPECT_GE(classPanel->keyboard()->map()->keyRect(keyboard::keyIndex(QStringLiteral("AD01"))).width(), SmallestKey)
-        << size.name;
+    KeyHeatMap* classMap = classPanel->keyboard()->map();
+    EXPECT_GE(classMap->keyRect(q).width(), SmallestKey) << size.name;
+    QTest::mouseClick(classMap, Qt::LeftButton, {}, classMap->keyRect(q).center().toPoint());
+    EXPECT_TRUE(classPanel->keyboard()->detailsText().contains(QStringLiteral("Inciampano su Q: ")));
     expectRoom(classPanel);
     EXPECT_TRUE(window.grab().save(shotsDir() + QStringLiteral("/class-keys-%1.png").arg(QLatin1String(size.name))));
 
