@@ -155,9 +155,13 @@ void paintTrend(QPainter& p, const QRectF& area, const std::vector<TrendPoint>& 
   const double labelWidth = fm.horizontalAdvance(points.front().label) + line * 0.8;
   const std::size_t every = std::max<std::size_t>(1, std::size_t(std::ceil(labelWidth / g.step)));
   const double labelsTop = strip.bottom() + line * 0.1;
+  double free = area.left();  // where the next date may start
   for (std::size_t i = 0; i < points.size(); i += every) {
-    // Kept within the chart at both ends.
+    // Kept within the chart at both ends; one pushed onto its neighbour by
+    // the chart's edge is left out.
     const double x = std::clamp(g.xOf(i) - labelWidth / 2, area.left(), area.right() - labelWidth);
+    if (x < free) continue;
+    free = x + labelWidth;
     const QRectF box(x, labelsTop, labelWidth, line);
     p.drawText(box, Qt::AlignCenter, points[i].label);
   }
