@@ -198,10 +198,12 @@ void ClassKeysPanel::showGroup() {
   for (const PupilKeys& pupil : pupils_)
     if (group.contains(pupil.key)) rounds += int(pupil.rounds.size());
   title_->setText(pupils_.empty() ? QStringLiteral("Nessuna partita con il dettaglio dei tasti")
-                                  : QStringLiteral("Il gruppo: %1 alunni su %2, %3 partite")
-                                        .arg(group.size())
+                                  : QStringLiteral("Il gruppo: %1 su %2, %3")
+                                        .arg(group.size() == 1 ? QStringLiteral("1 alunno")
+                                                               : QStringLiteral("%1 alunni").arg(group.size()))
                                         .arg(pupils_.size())
-                                        .arg(rounds));
+                                        .arg(rounds == 1 ? QStringLiteral("1 partita")
+                                                         : QStringLiteral("%1 partite").arg(rounds)));
   keyboard_->setFigures(onKeyboard(sum));
   const std::vector<HardKey> hard = localHardestKeys(sum, ClassHardKeys);
   hardKeys_->setRowCount(int(hard.size()));

@@ -19,8 +19,11 @@ namespace {
 
 QString summaryText(const PupilKeys& pupil) {
   const RoundsSummary summary = summarizeRounds(pupil.rounds);
-  QString text = QStringLiteral("%1: %2 partite").arg(pupil.name).arg(summary.rounds);
-  if (summary.abandoned > 0) text += QStringLiteral(" (%1 interrotte)").arg(summary.abandoned);
+  QString text = summary.rounds == 1 ? QStringLiteral("%1: 1 partita").arg(pupil.name)
+                                     : QStringLiteral("%1: %2 partite").arg(pupil.name).arg(summary.rounds);
+  if (summary.abandoned > 0)
+    text += summary.abandoned == 1 ? QStringLiteral(" (1 interrotta)")
+                                   : QStringLiteral(" (%1 interrotte)").arg(summary.abandoned);
   text += QStringLiteral(", %1 di gioco").arg(playedTimeText(summary.playedSeconds));
   if (summary.highestLevel > 0) text += QStringLiteral(", livello pi\u00f9 alto Liv.%1").arg(summary.highestLevel);
   return text;

@@ -160,7 +160,7 @@ TEST(ClassKeysPanel, SumsTheChosenPupilsOverTheChosenDays) {
   panel.choose({QStringLiteral("bianchi anna")});
   EXPECT_EQ(panel.keyboard()->map()->figures().keys[std::size_t(q)].figures.expected, 10);
   EXPECT_EQ(panel.hardKeys()->item(0, 2)->text(), "Bianchi Anna (30%)");
-  EXPECT_EQ(panel.title(), "Il gruppo: 1 alunni su 2, 0 partite");
+  EXPECT_EQ(panel.title(), "Il gruppo: 1 alunno su 2, 0 partite");
 
   panel.setDays(QDate(2026, 3, 1), QDate(2026, 3, 31));
   ASSERT_FALSE(asked.isEmpty());
