@@ -44,7 +44,11 @@ int errorsOf(const LoggedRound& round) { return round.errori; }
 void fill(QChart* chart, const std::vector<LoggedRound>& rounds, int (*value)(const LoggedRound&),
           const QString& axisTitle) {
   chart->removeAllSeries();
-  for (QAbstractAxis* axis : chart->axes()) chart->removeAxis(axis);
+  // A removed axis is handed back to us, not deleted.
+  for (QAbstractAxis* axis : chart->axes()) {
+    chart->removeAxis(axis);
+    delete axis;
+  }
   if (rounds.empty()) return;
   QMap<int, QLineSeries*> byLevel;
   int lowest = 0;

@@ -23,6 +23,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 
@@ -32,7 +33,10 @@
 #include "art/ArtRenderer.h"
 #include "content/Levels.h"
 #include "resultsview/LogInputs.h"
+#include "resultsview/widgets/ClassKeysPanel.h"
 #include "resultsview/widgets/ClassTableModel.h"
+#include "resultsview/widgets/FamilyPage.h"
+#include "resultsview/widgets/PupilKeysPanel.h"
 #include "resultsview/widgets/PupilPanel.h"
 #include "resultsview/widgets/ReportDocument.h"
 #include "shared/Trace.h"
@@ -59,6 +63,9 @@ ResultsWindow::ResultsWindow(QWidget* parent)
       sorted_(new QSortFilterProxyModel(this)),
       table_(new QTableView),
       pupil_(new PupilPanel),
+      tabs_(new QTabWidget),
+      pupilKeys_(new PupilKeysPanel),
+      classKeys_(new ClassKeysPanel),
       search_(new QLineEdit),
       period_(new QComboBox),
       level_(new QComboBox),
@@ -105,7 +112,11 @@ ResultsWindow::ResultsWindow(QWidget* parent)
   split->addWidget(left);
   split->addWidget(pupil_);
   split->setSizes({700, 580});
-  setCentralWidget(split);
+  tabs_->addTab(split, QStringLiteral("&Partite"));
+  tabs_->addTab(pupilKeys_, QStringLiteral("Tasti dell'&alunno"));
+  tabs_->addTab(classKeys_, QStringLiteral("Tasti della &classe"));
+  setCentralWidget(tabs_);
+  setKeySource({});
   table_->setFocus();
   statusBar()->addWidget(status_, 1);
   // As large as a classroom's usual screen allows, never larger than it.
@@ -122,6 +133,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     showSelectedPupil();
   });
   connect(&live_, &LiveResults::reset, this, &ResultsWindow::refreshView);
+  connect(&live_, &LiveResults::reset, classKeys_, &ClassKeysPanel::refresh);
   connect(&live_, &LiveResults::roundsAdded, this, &ResultsWindow::roundsAdded);
 }
 
@@ -134,6 +146,7 @@ void ResultsWindow::buildMenus() {
   file->addAction(QStringLiteral("&Esporta la tabella in CSV..."), this, &ResultsWindow::exportCsv);
   file->addAction(QStringLiteral("&Stampa..."), QKeySequence::Print, this, [this] { print(false); });
   file->addAction(QStringLiteral("Salva come &PDF..."), this, [this] { print(true); });
+  file->addAction(QStringLiteral("Pagine per le &famiglie (PDF)..."), this, &ResultsWindow::exportFamilyPages);
   file->addSeparator();
   file->addAction(QStringLiteral("&Esci"), QKeySequence::Quit, this, &QWidget::close);
 }
@@ -190,6 +203,7 @@ void ResultsWindow::refreshView() {
 }
 
 void ResultsWindow::roundsAdded(const QList<int>& pupils) {
+  classKeys_->refresh();
   // A new day, or a new week, changes every row.
   if (!(currentFilter() == filter_)) return refreshView();
   std::vector<PupilFigures> changed;
@@ -250,6 +264,52 @@ void ResultsWindow::showSelectedPupil() {
     pupil_->clear();
   } else {
     pupil_->showPupil(live_.book(), pupil, currentFilter());
+  }
+  showSelectedPupilKeys();
+}
+
+void ResultsWindow::setKeySource(KeySource source) {
+  keySource_ = std::move(source);
+  classKeys_->setSource(keySource_);
+  showSelectedPupilKeys();
+}
+
+std::vector<PupilKeys> ResultsWindow::shownPupilsKeys() const {
+  if (!keySource_) return {};
+  QSet<QString> shown;
+  for (const PupilFigures& row : model_->rows()) shown.insert(pupilKey(row.name));
+  std::vector<PupilKeys> pupils;
+  for (PupilKeys& pupil : keySource_(filter_.from, filter_.to))
+    if (shown.contains(pupil.key) || shown.contains(pupilKey(pupil.name))) pupils.push_back(std::move(pupil));
+  std::stable_sort(pupils.begin(), pupils.end(), [](const PupilKeys& a, const PupilKeys& b) {
+    return QString::localeAwareCompare(a.name, b.name) < 0;
+  });
+  return pupils;
+}
+
+void ResultsWindow::showSelectedPupilKeys() {
+  if (!keySource_) return pupilKeys_->clear(QStringLiteral("Nessun dettaglio dei tasti da mostrare"));
+  if (selectedKey_.isEmpty()) return pupilKeys_->clear();
+  for (const PupilKeys& pupil : keySource_(filter_.from, filter_.to)) {
+    if (pupil.key == selectedKey_ || pupilKey(pupil.name) == selectedKey_) return pupilKeys_->showPupil(pupil);
+  }
+  pupilKeys_->clear(QStringLiteral("Nessun dettaglio dei tasti per questo alunno nel periodo"));
+}
+
+void ResultsWindow::exportFamilyPages() {
+  const std::vector<PupilKeys> pupils = shownPupilsKeys();
+  if (pupils.empty()) {
+    QMessageBox::information(this, windowTitle(),
+                             QStringLiteral("Nessun alunno della tabella ha il dettaglio dei tasti."));
+    return;
+  }
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Pagine per le famiglie"),
+                                                    QStringLiteral("famiglie.pdf"), QStringLiteral("PDF (*.pdf)"));
+  if (path.isEmpty()) return;
+  QString error;
+  if (!writeFamilyPdf(path, pupils, QDate::currentDate(), &error)) {
+    QMessageBox::warning(this, windowTitle(),
+                         QStringLiteral("Non posso scrivere %1: %2").arg(QDir::toNativeSeparators(path), error));
   }
 }
 

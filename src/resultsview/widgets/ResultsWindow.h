@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include "resultsview/ClassFigures.h"
+#include "resultsview/ClassKeys.h"
 #include "resultsview/LiveResults.h"
 #include "resultsview/widgets/ReportDocument.h"
 
@@ -17,11 +18,14 @@ class QLabel;
 class QLineEdit;
 class QPrinter;
 class QSortFilterProxyModel;
+class QTabWidget;
 class QTableView;
 
 namespace zembrolle {
 
+class ClassKeysPanel;
 class ClassTableModel;
+class PupilKeysPanel;
 class PupilPanel;
 
 class ResultsWindow : public QMainWindow {
@@ -34,6 +38,13 @@ class ResultsWindow : public QMainWindow {
   void openLogs(const QStringList& inputs);
 
   const LiveResults& live() const { return live_; }
+
+  // Where the key panels and the family pages take the pupils' key figures
+  // from; without one they say there are none.
+  void setKeySource(KeySource source);
+  // The pupils of the table, as the key source has them, over the period
+  // shown: the family pages' pupils.
+  std::vector<PupilKeys> shownPupilsKeys() const;
 
   // The report of what the window shows: the class table as sorted, under
   // a title naming the period and its days, then the selected pupil's
@@ -61,12 +72,18 @@ class ResultsWindow : public QMainWindow {
   void chooseFolder();
   void exportCsv();
   void print(bool pdf);
+  void showSelectedPupilKeys();
+  void exportFamilyPages();
 
   LiveResults live_;
   ClassTableModel* model_;
   QSortFilterProxyModel* sorted_;
   QTableView* table_;
   PupilPanel* pupil_;
+  QTabWidget* tabs_;
+  PupilKeysPanel* pupilKeys_;
+  ClassKeysPanel* classKeys_;
+  KeySource keySource_;
   QLineEdit* search_;
   QComboBox* period_;
   QComboBox* level_;
