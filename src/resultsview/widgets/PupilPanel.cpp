@@ -17,8 +17,15 @@
 
 #include <algorithm>
 
+#include "round/Round.h"
+
 namespace zembrolle {
 namespace {
+
+// The columns of the rounds' table. The items a pupil let fall, read from
+// the detailed log, belong beside the errors as "Mancati" once that log is
+// read here.
+enum RoundColumn { When, Exercise, Points, Errors, Progress, RoundColumnCount };
 
 // The log holds wall-clock times without a zone; the charts' time axis
 // counts in the local zone.
@@ -108,7 +115,7 @@ PupilPanel::PupilPanel(QWidget* parent)
   big.setPointSizeF(big.pointSizeF() * 1.3);
   big.setBold(true);
   title_->setFont(big);
-  table_->setColumnCount(5);
+  table_->setColumnCount(RoundColumnCount);
   table_->setHorizontalHeaderLabels({QStringLiteral("Data e ora"), QStringLiteral("Esercizio"),
                                      QStringLiteral("Punti"), QStringLiteral("Errori"),
                                      QStringLiteral("Avanzamento")});
@@ -117,7 +124,7 @@ PupilPanel::PupilPanel(QWidget* parent)
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->setWordWrap(false);
-  table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  table_->horizontalHeader()->setSectionResizeMode(Exercise, QHeaderView::Stretch);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(title_);
   layout->addWidget(points_, 3);
@@ -155,19 +162,31 @@ void PupilPanel::showPupil(const ResultsBook& book, int pupil, const RoundFilter
   int row = 0;
   for (auto it = rounds.rbegin(); it != rounds.rend(); ++it, ++row) {
     const LoggedRound& round = *it;
+    const bool finished = isFinished(round);
     const auto cell = [&](int column, const QString& text, bool number) {
       auto* item = new QTableWidgetItem(text);
       if (number) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      if (column == 1) item->setForeground(levelColour(round.livello).darker(130));
+      if (column == Exercise) item->setForeground(levelColour(round.livello).darker(130));
+      // An abandoned round is shown, set apart: it counts in no mean.
+      if (!finished) {
+        QFont font = item->font();
+        font.setItalic(true);
+        item->setFont(font);
+        if (column != Exercise) item->setForeground(palette().color(QPalette::PlaceholderText));
+      }
       table_->setItem(row, column, item);
     };
-    cell(0, roundTimeText(round.quando), false);
-    cell(1, round.esercizio, false);
-    cell(2, QString::number(round.punti), true);
-    cell(3, QString::number(round.errori), true);
-    cell(4, QString::number(round.avanzamento), true);
+    cell(When, roundTimeText(round.quando), false);
+    cell(Exercise, round.esercizio, false);
+    cell(Points, QString::number(round.punti), true);
+    cell(Errors, QString::number(round.errori), true);
+    cell(Progress,
+         finished ? QString::number(round.avanzamento)
+                  : QStringLiteral("interrotta a %1/%2").arg(round.avanzamento).arg(Round::ItemsPerRound),
+         true);
   }
-  table_->resizeColumnToContents(0);
+  table_->resizeColumnToContents(When);
+  table_->resizeColumnToContents(Progress);
 }
 
 QString PupilPanel::title() const {
