@@ -42,6 +42,10 @@ namespace {
 
 constexpr char IconPath[] = ":/resultsview/results-emblem.svg";
 constexpr int MinimumNameWidth = 150;
+// The window as a classroom's usual screen allows it, and the least width
+// at which the pupil's charts still read well.
+constexpr QSize WantedSize(1280, 760);
+constexpr int PupilPanelWidth = 440;
 
 QIcon resultsIcon() {
   QIcon icon;
@@ -62,7 +66,8 @@ ResultsWindow::ResultsWindow(QWidget* parent)
       search_(new QLineEdit),
       period_(new QComboBox),
       level_(new QComboBox),
-      status_(new QLabel) {
+      status_(new QLabel),
+      split_(new QSplitter) {
   setWindowTitle(QStringLiteral("Zembrolle - Risultati della classe"));
   setWindowIcon(resultsIcon());
   buildMenus();
@@ -101,16 +106,22 @@ ResultsWindow::ResultsWindow(QWidget* parent)
   leftLayout->setContentsMargins(0, 0, 0, 0);
   leftLayout->addLayout(filters);
   leftLayout->addWidget(table_);
-  auto* split = new QSplitter;
-  split->addWidget(left);
-  split->addWidget(pupil_);
-  split->setSizes({700, 580});
-  setCentralWidget(split);
+  split_->addWidget(left);
+  split_->addWidget(pupil_);
+  split_->setChildrenCollapsible(false);
+  split_->setSizes({700, 580});
+  setCentralWidget(split_);
   table_->setFocus();
   statusBar()->addWidget(status_, 1);
-  // As large as a classroom's usual screen allows, never larger than it.
-  const QRect room = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 760);
-  resize(std::min(1280, room.width()), std::min(760, room.height()));
+  // As large as a classroom's usual screen allows; on a smaller screen the
+  // window manager fits it, frame and all, to what the screen has.
+  const QRect room = screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), WantedSize);
+  if (room.width() < WantedSize.width() || room.height() < WantedSize.height()) {
+    resize(room.size().boundedTo(WantedSize));
+    setWindowState(Qt::WindowMaximized);
+  } else {
+    resize(WantedSize);
+  }
 
   connect(search_, &QLineEdit::textChanged, this, &ResultsWindow::refreshView);
   connect(period_, &QComboBox::currentIndexChanged, this, &ResultsWindow::refreshView);
@@ -235,13 +246,27 @@ void ResultsWindow::fitColumns() {
     }
     if (column != ClassTableModel::Name) header->resizeSection(column, width);
   }
-  // The name stretches over what the figures leave; the table never gets
-  // so narrow that a figure is hidden behind a scroll bar.
+  // The name stretches over what the figures leave. The table is as wide
+  // as all its figures where the screen leaves the pupil's charts room
+  // enough; on a small screen it scrolls sideways instead.
   int figures = 0;
   for (int column = 1; column < ClassTableModel::ColumnCount; ++column) figures += header->sectionSize(column);
-  table_->setMinimumWidth(figures + MinimumNameWidth +
-                          table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_) +
-                          2 * table_->frameWidth());
+  tableWidth_ = figures + MinimumNameWidth +
+                table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_) +
+                2 * table_->frameWidth();
+  placeSplit();
+}
+
+void ResultsWindow::placeSplit() {
+  const int room = split_->width() - split_->handleWidth();
+  const int wanted = std::max(std::min(tableWidth_, room - PupilPanelWidth), 2 * MinimumNameWidth);
+  table_->setMinimumWidth(wanted);
+  if (split_->sizes().value(0) < wanted) split_->setSizes({wanted, std::max(room - wanted, 0)});
+}
+
+void ResultsWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  placeSplit();
 }
 
 void ResultsWindow::showSelectedPupil() {

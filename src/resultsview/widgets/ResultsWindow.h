@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPrinter;
 class QSortFilterProxyModel;
+class QSplitter;
 class QTableView;
 
 namespace zembrolle {
@@ -43,6 +44,9 @@ class ResultsWindow : public QMainWindow {
   // The report as a PDF file; false when it could not be written.
   bool savePdf(const QString& path) const;
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void buildMenus();
   Period period() const;
@@ -54,6 +58,9 @@ class ResultsWindow : public QMainWindow {
   void shownRows();
   // Sizes the figures' columns to their contents.
   void fitColumns();
+  // Gives the table the width of its figures where the pupil's charts
+  // keep room enough beside it.
+  void placeSplit();
   void showSelectedPupil();
   int selectedPupil() const;
   void updateStatus();
@@ -71,6 +78,8 @@ class ResultsWindow : public QMainWindow {
   QComboBox* period_;
   QComboBox* level_;
   QLabel* status_;
+  QSplitter* split_;
+  int tableWidth_ = 0;  // the table with every figure in sight
   QString selectedKey_;
   bool refreshing_ = false;  // the table is being refilled
   RoundFilter filter_;  // the filter the table was filled with
