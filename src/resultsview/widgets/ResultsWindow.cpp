@@ -134,6 +134,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
   });
   connect(&live_, &LiveResults::reset, this, &ResultsWindow::refreshView);
   connect(&live_, &LiveResults::roundsAdded, this, &ResultsWindow::roundsAdded);
+  connect(&live_, &LiveResults::problemsChanged, this, &ResultsWindow::updateStatus);
 }
 
 void ResultsWindow::buildMenus() {
@@ -283,15 +284,15 @@ void ResultsWindow::updateStatus() {
   parts << QStringLiteral("%1 alunni, %2 partite in tutto")
                .arg(live_.book().pupils().size())
                .arg(live_.book().rounds().size());
-  parts << QStringLiteral("righe non lette: %1").arg(live_.unreadableLines());
-  const QStringList missing = live_.unreadableLogs();
-  if (!missing.isEmpty()) {
-    parts << QStringLiteral("non trovo: %1").arg(QDir::toNativeSeparators(missing.join(QStringLiteral(", "))));
-  }
+  const int longLines = live_.longLines();
+  parts << QStringLiteral("righe non lette: %1").arg(live_.unreadableLines()) +
+               (longLines > 0 ? QStringLiteral(" (%1 troppo lunghe, saltate)").arg(longLines) : QString());
+  parts << live_.logProblems();
   QStringList shown;
   for (const QString& path : live_.logPaths()) shown << QDir::toNativeSeparators(path);
   parts << QStringLiteral("in diretta da %1").arg(shown.join(QStringLiteral(", ")));
   status_->setText(parts.join(QStringLiteral("  \u00b7  ")));
+  ZB_TRACE("results status" << status_->text());
 }
 
 void ResultsWindow::chooseFiles(bool add) {
