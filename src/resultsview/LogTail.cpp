@@ -148,14 +148,14 @@ LogTail::Update LogTail::poll(LastLine lastLine) {
       skipping_ = true;
     }
   }
-  if (lastLine == LastLine::Take || !stillGrowing) {
-    if (!carried.isEmpty()) {
-      readLines(carried, update);
-      offset_ += carried.size();
-      carried.clear();
-    }
-    skipping_ = false;  // the long line ended with the file
+  if (!carried.isEmpty() && (lastLine == LastLine::Take || !stillGrowing)) {
+    readLines(carried, update);
+    offset_ += carried.size();
+    carried.clear();
   }
+  // A long line is passed over up to its end however slowly it is written:
+  // what follows a pause is still that line.
+  if (lastLine == LastLine::Take) skipping_ = false;
   const qint64 kept = qMin(offset_, CheckBytes);
   if (kept > 0 && file.seek(offset_ - kept)) {
     before_ = file.read(kept);

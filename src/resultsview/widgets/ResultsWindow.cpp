@@ -286,7 +286,9 @@ void ResultsWindow::updateStatus() {
                .arg(live_.book().rounds().size());
   const int longLines = live_.longLines();
   parts << QStringLiteral("righe non lette: %1").arg(live_.unreadableLines()) +
-               (longLines > 0 ? QStringLiteral(" (%1 troppo lunghe, saltate)").arg(longLines) : QString());
+               (longLines == 1   ? QStringLiteral(" (1 troppo lunga, saltata)")
+                : longLines > 1 ? QStringLiteral(" (%1 troppo lunghe, saltate)").arg(longLines)
+                                : QString());
   parts << live_.logProblems();
   QStringList shown;
   for (const QString& path : live_.logPaths()) shown << QDir::toNativeSeparators(path);
