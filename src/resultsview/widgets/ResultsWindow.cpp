@@ -116,7 +116,9 @@ ResultsWindow::ResultsWindow(QWidget* parent)
   // As large as a classroom's usual screen allows; on a smaller screen the
   // window manager fits it, frame and all, to what the screen has.
   const QRect room = screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), WantedSize);
-  if (room.width() < WantedSize.width() || room.height() < WantedSize.height()) {
+  // Room for the window manager's frame and title bar besides.
+  const QSize frame(16, 48);
+  if (room.width() < WantedSize.width() + frame.width() || room.height() < WantedSize.height() + frame.height()) {
     resize(room.size().boundedTo(WantedSize));
     setWindowState(Qt::WindowMaximized);
   } else {
