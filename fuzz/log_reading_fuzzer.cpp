@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Whatever bytes a spreadsheet log holds (any line, NUL bytes, UTF-8 and
-// Windows-1252 mixed, no line ends), the results view reads each line as a
-// round, a header, a blank or an unreadable line, and following the file as
-// it grows, is cut short or is replaced never reads a round it did not
-// hold and never fails in another way.
+// Windows-1252 mixed, no line ends, lines longer than any round), the
+// results view reads each line as a round, a header, a blank or an
+// unreadable line, and following the file as it grows, is cut short or is
+// replaced never reads a round it did not hold, never reads past the end,
+// and never fails in another way. The longest line is chosen small here,
+// so lines beyond it come often.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <QByteArray>
@@ -43,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A log followed while it is appended to, cut short and replaced.
   const QString path = folder->filePath("DatiZemb.csv");
   QFile::remove(path);
-  LogTail tail(path);
+  LogTail tail(path, in.ConsumeIntegralInRange<qsizetype>(1, 300));
   qsizetype total = 0;
   int rounds = 0;
   while (in.remaining_bytes() > 0) {
@@ -67,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rounds += static_cast<int>(update.rounds.size());
         // Every round is a line of its own: never more rounds than lines could hold.
         check(rounds <= total / 2 + 1);
-        check(tail.offset() >= 0);
+        check(tail.offset() >= 0 && tail.offset() <= total);
+        check(tail.longLines() <= tail.unreadableLines());
         break;
       }
     }

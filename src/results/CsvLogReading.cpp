@@ -3,6 +3,7 @@
 
 // Reading the spreadsheet log back (its writing is CsvLogFormat.cpp).
 
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <algorithm>
@@ -68,6 +69,19 @@ std::optional<QStringList> csvlog::splitQuoted(QStringView text) {
 }
 
 namespace {
+
+// The game writes Windows-1252; a copy saved again by an editor may hold
+// UTF-8 lines among them. A line that is UTF-8 through and through is read
+// as such: Windows-1252 names almost never form it.
+QString decodeLine(QByteArrayView line) {
+  const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return uchar(c) < 0x80; });
+  if (!ascii) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(line);
+    if (!utf8.hasError()) return text;
+  }
+  return fromWindows1252(line);
+}
 
 std::optional<int> parseNumber(QStringView text) {
   text = text.trimmed();
@@ -142,9 +156,16 @@ int levelOfExercise(QStringView exercise) {
 
 ReadLine readCsvLogLine(QByteArrayView line) {
   if (line.endsWith('\r')) line.chop(1);
+  // A machine that stopped while appending can leave a run of NUL bytes
+  // where its last line was to be; the next round's line follows them.
+  const qsizetype holes = std::find_if(line.begin(), line.end(), [](char c) { return c != '\0'; }) - line.begin();
+  if (holes == line.size() && holes > 0) return {LineKind::Unreadable, {}};
+  line = line.sliced(holes);
   if (line.startsWith("\xEF\xBB\xBF")) line = line.sliced(3);
   if (line.trimmed().isEmpty()) return {LineKind::Blank, {}};
-  const QString text = fromWindows1252(line);
+  // Any other NUL is damage no round's line holds.
+  if (line.contains('\0')) return {LineKind::Unreadable, {}};
+  const QString text = decodeLine(line);
 
   // Most lines hold no quote and no ";" of their own: read them in place.
   if (!text.contains(Quote)) {

@@ -10,6 +10,7 @@
 
 #include "results/CsvLogFormat.h"
 #include "results/Windows1252.h"
+#include "round/Round.h"
 
 namespace zembrolle {
 
@@ -56,6 +57,8 @@ QString periodTitle(Period period, QDate today, QDate first, QDate last) {
   return QStringLiteral("Tutte le partite, dal %1 al %2").arg(day(first), day(last));
 }
 
+bool isFinished(const LoggedRound& round) { return round.avanzamento >= Round::ItemsPerRound; }
+
 PupilFigures pupilFigures(const ResultsBook& book, int pupil, const RoundFilter& filter) {
   const Pupil& who = book.pupils()[static_cast<std::size_t>(pupil)];
   PupilFigures figures;
@@ -68,6 +71,8 @@ PupilFigures pupilFigures(const ResultsBook& book, int pupil, const RoundFilter&
     if (figures.rounds == 0 || round.quando > figures.latest) figures.latest = round.quando;
     if (figures.rounds == 0 || round.quando < figures.earliest) figures.earliest = round.quando;
     ++figures.rounds;
+    if (!isFinished(round)) continue;
+    ++figures.finished;
     figures.pointsSum += round.punti;
     figures.errorsSum += round.errori;
     figures.highestLevel = std::max(figures.highestLevel, round.livello);
@@ -116,13 +121,14 @@ QByteArray summaryCsv(const std::vector<PupilFigures>& figures) {
     return toWindows1252(fields.join(u';')) + "\r\n";
   };
   QByteArray bytes = line({QStringLiteral("Alunno"), QStringLiteral("Partite"),
-                           QStringLiteral("Ultima partita"), QStringLiteral("Punti migliori"),
+                           QStringLiteral("Partite interrotte"), QStringLiteral("Ultima partita"), QStringLiteral("Punti migliori"),
                            QStringLiteral("Punti medi"), QStringLiteral("Errori medi"),
                            QStringLiteral("Livello più alto")});
   for (const PupilFigures& row : figures) {
-    bytes += line({csvTextField(row.name), QString::number(row.rounds), roundTimeText(row.latest),
-                   QString::number(row.bestPoints), meanText(row.pointsSum, row.rounds),
-                   meanText(row.errorsSum, row.rounds),
+    bytes += line({csvTextField(row.name), QString::number(row.rounds),
+                   QString::number(row.abandoned()), roundTimeText(row.latest),
+                   QString::number(row.bestPoints), meanText(row.pointsSum, row.finished),
+                   meanText(row.errorsSum, row.finished),
                    row.highestLevel > 0 ? QString::number(row.highestLevel) : QString()});
   }
   return bytes;

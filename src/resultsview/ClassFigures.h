@@ -35,16 +35,24 @@ RoundFilter periodFilter(Period period, QDate today);
 // "Tutte le partite, dal 03/06/2024 al 14/06/2024".
 QString periodTitle(Period period, QDate today, QDate first = {}, QDate last = {});
 
+// Whether the round ran to its last item. A round the pupil left with
+// Escape says little of the level it was played at: it is shown, marked,
+// but reaches no level and stays out of the means.
+bool isFinished(const LoggedRound& round);
+
 struct PupilFigures {
   int pupil = -1;  // index into ResultsBook::pupils()
   QString name;
-  int rounds = 0;
+  int rounds = 0;    // every round, abandoned ones included
+  int finished = 0;  // those that ran to their last item
   QDateTime earliest;
   QDateTime latest;
   int bestPoints = 0;
-  qint64 pointsSum = 0;
-  qint64 errorsSum = 0;
-  int highestLevel = 0;  // 0: no round named a level
+  qint64 pointsSum = 0;  // over the finished rounds
+  qint64 errorsSum = 0;  // over the finished rounds
+  int highestLevel = 0;  // of a finished round; 0: none named a level
+
+  int abandoned() const { return rounds - finished; }
 };
 
 // The pupils with at least one round the filter lets through, sorted by

@@ -3,6 +3,7 @@
 
 #include "resultsview/LiveResults.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
@@ -68,6 +69,32 @@ int LiveResults::unreadableLines() const {
   return lines;
 }
 
+int LiveResults::longLines() const {
+  int lines = 0;
+  for (const auto& tail : tails_) lines += tail->longLines();
+  return lines;
+}
+
+QStringList LiveResults::logProblems() const {
+  QStringList problems;
+  for (const auto& tail : tails_) {
+    const QString path = QDir::toNativeSeparators(tail->path());
+    switch (tail->access()) {
+      case LogTail::Access::Readable: break;
+      case LogTail::Access::Missing: problems << QStringLiteral("non trovo: %1").arg(path); break;
+      case LogTail::Access::NotAFile:
+        problems << QStringLiteral("non \u00e8 un file: %1").arg(path);
+        break;
+      case LogTail::Access::Denied: problems << QStringLiteral("non posso leggere: %1").arg(path); break;
+    }
+  }
+  return problems;
+}
+
+QString LiveResults::problemsState() const {
+  return QStringLiteral("%1 %2 ").arg(unreadableLines()).arg(longLines()) + logProblems().join(u'\n');
+}
+
 void LiveResults::watch() {
   // A log that does not exist yet is noticed through its folder; a file
   // replaced under its name drops out of the watch and is added again.
@@ -88,6 +115,7 @@ void LiveResults::refresh() {
   QElapsedTimer work;
   work.start();
   const qint64 cpuStart = threadCpuMicros();
+  const QString problemsBefore = problemsState();
   std::vector<LogTail::Update> updates;
   bool restarted = false;
   for (const auto& tail : tails_) {
@@ -108,7 +136,10 @@ void LiveResults::refresh() {
   }
   QList<LoggedRound> added;
   for (auto& update : updates) added += std::move(update.rounds);
-  if (added.isEmpty()) return;
+  if (added.isEmpty()) {
+    if (problemsState() != problemsBefore) emit problemsChanged();
+    return;
+  }
   const QList<int> touched = book_.add(added);
   emit roundsAdded(touched, static_cast<int>(added.size()));
   ZB_TRACE("results live" << added.size() << "rounds in" << work.nsecsElapsed() / 1000 << "us,"

@@ -35,15 +35,25 @@ class LiveResults : public QObject {
   QStringList logPaths() const;
   QStringList unreadableLogs() const;
   int unreadableLines() const;
+  // Of those, the lines too long for any round.
+  int longLines() const;
+  // For each log that could not be read, what the teacher is told:
+  // "non trovo: ...", "non è un file: ...", "non posso leggere: ...".
+  QStringList logProblems() const;
 
  signals:
   // New rounds were added for these pupils (indexes into book().pupils()).
   void roundsAdded(const QList<int>& pupils, int rounds);
   // The book was read again from the start.
   void reset();
+  // The unread lines or the logs that cannot be read changed, with no
+  // round added.
+  void problemsChanged();
 
  private:
   void watch();
+  // What problemsChanged() watches, in one value.
+  QString problemsState() const;
 
   std::vector<std::unique_ptr<LogTail>> tails_;
   ResultsBook book_;

@@ -53,30 +53,31 @@ TEST(ResultsBook, GroupsRoundsByNameIgnoringBlanksAndCase) {
 }
 
 TEST(ClassFigures, AreTheFiguresOfTheRoundsTheFilterLetsThrough) {
-  // Counting, latest round, best and mean points and errors, highest level,
+  // Counting, abandoned rounds, latest round, best points over all rounds,
+  // mean points and errors and the highest level over the finished ones,
   // over all rounds, one week, one day and one level; rows sorted by name
   // ignoring case.
   const ResultsBook book = fixtureBook();
   const QDate friday(2024, 6, 14);
-  struct Row { const char* name; int rounds; const char* latest; int best; const char* meanPoints;
-               const char* meanErrors; int level; };
+  struct Row { const char* name; int rounds; int abandoned; const char* latest; int best;
+               const char* meanPoints; const char* meanErrors; int level; };
   const struct { const char* what; RoundFilter filter; std::vector<Row> rows; } cases[] = {
       {"all", periodFilter(Period::All, friday),
-       {{"Bianchi Luca", 2, "10/06/2024 09:05:00", 75, "62,5", "0,5", 2},
-        {"Rossi Mario", 3, "14/06/2024 10:00:00", 300, "200,3", "3,0", 3},
-        {"\u00C0lvaro", 1, "14/06/2024 08:00:00", 10, "10,0", "9,0", 18}}},
+       {{"Bianchi Luca", 2, 1, "10/06/2024 09:05:00", 75, "50,0", "1,0", 2},
+        {"Rossi Mario", 3, 0, "14/06/2024 10:00:00", 300, "200,3", "3,0", 3},
+        {"\u00C0lvaro", 1, 1, "14/06/2024 08:00:00", 10, "", "", 0}}},
       {"this week", periodFilter(Period::ThisWeek, friday),
-       {{"Bianchi Luca", 1, "10/06/2024 09:05:00", 50, "50,0", "1,0", 2},
-        {"Rossi Mario", 3, "14/06/2024 10:00:00", 300, "200,3", "3,0", 3},
-        {"\u00C0lvaro", 1, "14/06/2024 08:00:00", 10, "10,0", "9,0", 18}}},
+       {{"Bianchi Luca", 1, 0, "10/06/2024 09:05:00", 50, "50,0", "1,0", 2},
+        {"Rossi Mario", 3, 0, "14/06/2024 10:00:00", 300, "200,3", "3,0", 3},
+        {"\u00C0lvaro", 1, 1, "14/06/2024 08:00:00", 10, "", "", 0}}},
       {"today", periodFilter(Period::Today, friday),
-       {{"Rossi Mario", 1, "14/06/2024 10:00:00", 300, "300,0", "2,0", 3},
-        {"\u00C0lvaro", 1, "14/06/2024 08:00:00", 10, "10,0", "9,0", 18}}},
+       {{"Rossi Mario", 1, 0, "14/06/2024 10:00:00", 300, "300,0", "2,0", 3},
+        {"\u00C0lvaro", 1, 1, "14/06/2024 08:00:00", 10, "", "", 0}}},
       {"level 2", RoundFilter{{}, {}, 2, {}},
-       {{"Bianchi Luca", 2, "10/06/2024 09:05:00", 75, "62,5", "0,5", 2},
-        {"Rossi Mario", 1, "12/06/2024 10:00:00", 201, "201,0", "3,0", 2}}},
+       {{"Bianchi Luca", 2, 1, "10/06/2024 09:05:00", 75, "50,0", "1,0", 2},
+        {"Rossi Mario", 1, 0, "12/06/2024 10:00:00", 201, "201,0", "3,0", 2}}},
       {"name search", RoundFilter{{}, {}, 0, QStringLiteral("BIANCHI")},
-       {{"Bianchi Luca", 2, "10/06/2024 09:05:00", 75, "62,5", "0,5", 2}}},
+       {{"Bianchi Luca", 2, 1, "10/06/2024 09:05:00", 75, "50,0", "1,0", 2}}},
   };
   for (const auto& c : cases) {
     const std::vector<PupilFigures> rows = classFigures(book, c.filter);
@@ -85,13 +86,39 @@ TEST(ClassFigures, AreTheFiguresOfTheRoundsTheFilterLetsThrough) {
       const Row& want = c.rows[i];
       EXPECT_EQ(rows[i].name, QString::fromUtf8(want.name)) << c.what;
       EXPECT_EQ(rows[i].rounds, want.rounds) << c.what << " " << want.name;
+      EXPECT_EQ(rows[i].abandoned(), want.abandoned) << c.what << " " << want.name;
       EXPECT_EQ(roundTimeText(rows[i].latest), want.latest) << c.what << " " << want.name;
       EXPECT_EQ(rows[i].bestPoints, want.best) << c.what << " " << want.name;
-      EXPECT_EQ(meanText(rows[i].pointsSum, rows[i].rounds), want.meanPoints) << c.what << " " << want.name;
-      EXPECT_EQ(meanText(rows[i].errorsSum, rows[i].rounds), want.meanErrors) << c.what << " " << want.name;
+      EXPECT_EQ(meanText(rows[i].pointsSum, rows[i].finished), want.meanPoints) << c.what << " " << want.name;
+      EXPECT_EQ(meanText(rows[i].errorsSum, rows[i].finished), want.meanErrors) << c.what << " " << want.name;
       EXPECT_EQ(rows[i].highestLevel, want.level) << c.what << " " << want.name;
     }
   }
+}
+
+TEST(ClassFigures, AnAbandonedRoundReachesNoLevelAndStaysOutOfTheMeans) {
+  // A level-18 round left at item 20 of 40 beside finished level-3 rounds:
+  // the pupil has reached level 3, the means are those of the level-3
+  // rounds, and the round is counted as abandoned. The 40th item is the
+  // first that finishes a round.
+  ResultsBook book;
+  book.add(roundsOf({
+      "Rossi Mario;Liv.3 - c; 300; 2;06-10-2024 09:00:00; 40",
+      "Rossi Mario;Liv.18 - z; 900; 0;06-11-2024 09:00:00; 20",
+      "Rossi Mario;Liv.3 - c; 100; 4;06-12-2024 09:00:00; 40",
+      "Rossi Mario;Liv.5 - e; 50; 30;06-13-2024 09:00:00; 39",
+  }));
+  const PupilFigures figures = pupilFigures(book, 0, RoundFilter{});
+  EXPECT_EQ(figures.rounds, 4);
+  EXPECT_EQ(figures.finished, 2);
+  EXPECT_EQ(figures.abandoned(), 2);
+  EXPECT_EQ(figures.highestLevel, 3);
+  EXPECT_EQ(meanText(figures.pointsSum, figures.finished), "200,0");
+  EXPECT_EQ(meanText(figures.errorsSum, figures.finished), "3,0");
+  EXPECT_EQ(summaryCsv({figures}),
+            QByteArray("Alunno;Partite;Partite interrotte;Ultima partita;Punti migliori;Punti medi;"
+                       "Errori medi;Livello pi\xF9 alto\r\n"
+                       "Rossi Mario;4;2;13/06/2024 09:00:00;900;200,0;3,0;3\r\n"));
 }
 
 TEST(ClassFigures, WeekStartsOnMondayAndPeriodsAreTitledInItalian) {

@@ -119,6 +119,78 @@ TEST(LogTail, ReadsAShortenedOrReplacedFileAgain) {
   EXPECT_EQ(pointsOf(update), QList<int>({6}));
 }
 
+TEST(LogTail, HostileFilesAreReadInBoundedPiecesAndTheirBadLinesCounted) {
+  // Each row appends its pieces one poll after another: lines too long for
+  // any round (whole, at the end, or growing across polls), NUL bytes,
+  // UTF-8 lines among Windows-1252 ones. The rounds come through, every
+  // other line is counted, and the long ones are counted as such.
+  constexpr qsizetype Limit = 1000;
+  const QByteArray longRun(3 * Limit, 'x');
+  struct Step { QByteArray appended; QList<int> points; };
+  struct Row {
+    const char* what;
+    qsizetype limit;
+    std::vector<Step> steps;
+    int unreadable;
+    int longLines;
+  };
+  const Row rows[] = {
+      {"a long line between rounds", Limit,
+       {{Header + record("Rossi", 1) + longRun + "\r\n" + record("Bianchi", 2), {1, 2}}}, 1, 1},
+      {"a line just at the limit is read, one byte more is not", Limit,
+       {{record("Rossi", 1) + QByteArray(Limit, ';') + "\n" + QByteArray(Limit + 1, ';') + "\n", {1}}}, 2, 1},
+      {"a long last line without its end", Limit,
+       {{record("Rossi", 1) + longRun, {1}}, {"", {}}}, 1, 1},
+      {"a long line written across polls, with pauses", Limit,
+       {{record("Rossi", 1) + longRun.first(Limit / 2), {1}},
+        {longRun, {}},
+        {"", {}},
+        {longRun, {}},
+        {"", {}},
+        {longRun + "\r\n" + record("Bianchi", 2), {2}}},
+       1, 1},
+      {"a line of megabytes under the usual limit", LogTail::DefaultLongestLine,
+       {{record("Rossi", 1) + QByteArray(3 << 20, 'y') + "\n" + record("Bianchi", 2), {1, 2}}}, 1, 1},
+      {"NUL bytes: a hole before a round, a line of them, one inside a name", Limit,
+       {{QByteArray(512, '\0') + record("Rossi", 1) + QByteArray(40, '\0') + "\r\n" +
+             QByteArray("Ro") + '\0' + "ssi;Liv.1 - a; 3; 0;06-14-2024 10:00:00; 40\r\n" + record("Bianchi", 2),
+         {1, 2}}},
+       2, 0},
+      {"UTF-8 and Windows-1252 lines mixed", Limit,
+       {{record("Nicol\xC3\xB2", 1) + record("Nicol\xF2", 2) + record("\xC3", 3), {1, 2, 3}}}, 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("DatiZemb.csv");
+    replace(path, {});
+    LogTail tail(path, row.limit);
+    for (std::size_t i = 0; i < row.steps.size(); ++i) {
+      append(path, row.steps[i].appended);
+      const LogTail::Update update = tail.poll();
+      EXPECT_FALSE(update.restarted) << "poll " << i;
+      EXPECT_EQ(pointsOf(update), row.steps[i].points) << "poll " << i;
+    }
+    EXPECT_EQ(pointsOf(tail.poll(LogTail::LastLine::Take)), QList<int>());
+    EXPECT_EQ(tail.unreadableLines(), row.unreadable);
+    EXPECT_EQ(tail.longLines(), row.longLines);
+    EXPECT_EQ(tail.offset(), QFile(path).size());
+  }
+}
+
+TEST(LogTail, NamesAreTheSameWhateverCharacterSetTheirLineUsed) {
+  // A copy saved as UTF-8 by an editor and the game's own Windows-1252
+  // lines name one pupil alike.
+  QTemporaryDir dir;
+  const QString path = dir.filePath("DatiZemb.csv");
+  replace(path, record("Nicol\xC3\xB2 Ren\xC3\xA9", 1) + record("Nicol\xF2 Ren\xE9", 2));
+  LogTail tail(path);
+  const LogTail::Update update = tail.poll();
+  ASSERT_EQ(update.rounds.size(), 2);
+  EXPECT_EQ(update.rounds[0].nomeAlunno, QString::fromUtf8("Nicolò René"));
+  EXPECT_EQ(update.rounds[1].nomeAlunno, QString::fromUtf8("Nicolò René"));
+}
+
 TEST(LiveResults, AddsAppendedRoundsToThePupilsTheyBelongTo) {
   // Rounds appended to any of the logs reach the book as they come; a
   // replaced log rebuilds it.
@@ -149,6 +221,18 @@ TEST(LiveResults, AddsAppendedRoundsToThePupilsTheyBelongTo) {
   live.refresh();
   EXPECT_EQ(reset.count(), 2);
   EXPECT_EQ(live.book().rounds().size(), 2u);
+
+  // A line that holds no round changes no pupil, but the count the
+  // teacher is shown.
+  QSignalSpy problems(&live, &LiveResults::problemsChanged);
+  append(usb, QByteArray(LogTail::DefaultLongestLine + 1, 'x') + "\r\n");
+  live.refresh();
+  EXPECT_EQ(problems.count(), 1);
+  EXPECT_EQ(live.unreadableLines(), 1);
+  EXPECT_EQ(live.longLines(), 1);
+  EXPECT_EQ(live.logProblems(), QStringList({"non trovo: " + QDir::toNativeSeparators(dir.filePath("missing.csv"))}));
+  live.refresh();
+  EXPECT_EQ(problems.count(), 1);
 }
 
 #ifdef Q_OS_UNIX
@@ -187,6 +271,7 @@ TEST(LogTail, PipeOrFolderUnderTheLogsNameIsNeverWaitedOn) {
     EXPECT_TRUE(update.rounds.isEmpty());
     EXPECT_EQ(update.restarted, row.followedFirst);
     EXPECT_FALSE(tail.readable());
+    EXPECT_EQ(tail.access(), LogTail::Access::NotAFile);
   }
 }
 #endif

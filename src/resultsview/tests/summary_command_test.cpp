@@ -78,11 +78,11 @@ TEST(ExportSummary, WritesOneRowPerPupilOfEveryLogGiven) {
   const ProgramRun run = runProgram(dir.path(), {"--export-summary", "riepilogo.csv", "lab", "usb.csv"});
   ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
   EXPECT_EQ(readFile(dir.filePath("riepilogo.csv")),
-            QByteArray("Alunno;Partite;Ultima partita;Punti migliori;Punti medi;Errori medi;"
-                       "Livello pi\xF9 alto\r\n"
-                       "'=Nicol\xF2;1;12/06/2024 12:00:00;7;7,0;12,0;2\r\n"
-                       "ROSSI MARIO;3;12/06/2024 11:30:05;130;115,0;1,3;3\r\n"
-                       "\"Verdi; Anna\";2;13/06/2024 08:00:00;101;90,5;3,5;5\r\n"));
+            QByteArray("Alunno;Partite;Partite interrotte;Ultima partita;Punti migliori;Punti medi;"
+                       "Errori medi;Livello pi\xF9 alto\r\n"
+                       "'=Nicol\xF2;1;1;12/06/2024 12:00:00;7;;;\r\n"
+                       "ROSSI MARIO;3;0;12/06/2024 11:30:05;130;115,0;1,3;3\r\n"
+                       "\"Verdi; Anna\";2;0;13/06/2024 08:00:00;101;90,5;3,5;5\r\n"));
   EXPECT_EQ(run.errors, "Righe non lette: 1\n");
 }
 
@@ -95,9 +95,9 @@ TEST(ExportSummary, ReadsTheFolderTheDataFolderFileNamesByDefault) {
   const ProgramRun run = runProgram(dir.path(), {"--export-summary", "out.csv"});
   ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
   EXPECT_EQ(readFile(dir.filePath("out.csv")),
-            QByteArray("Alunno;Partite;Ultima partita;Punti migliori;Punti medi;Errori medi;"
-                       "Livello pi\xF9 alto\r\n"
-                       "Bianchi;1;02/01/2024 03:04:05;10;10,0;1,0;1\r\n"));
+            QByteArray("Alunno;Partite;Partite interrotte;Ultima partita;Punti migliori;Punti medi;"
+                       "Errori medi;Livello pi\xF9 alto\r\n"
+                       "Bianchi;1;0;02/01/2024 03:04:05;10;10,0;1,0;1\r\n"));
 }
 
 TEST(ExportSummary, FailsWithOneLineWhenNothingCanBeRead) {
@@ -140,9 +140,10 @@ TEST(ReportPdf, HoldsTheTitledClassTableAndTheFirstPupilsCharts) {
   EXPECT_TRUE(text.startsWith("Risultati della classe: Tutte le partite, dal 03/06/2024 al 14/06/2024"))
       << text.toStdString();
   const char* rows[] = {
-      "<b>Neri</b> & Co 1 12/06/2024 08:00:00 10 10,0 9,0 Liv.18",
-      "Bianchi Luca 2 10/06/2024 09:05:00 75 62,5 0,5 Liv.2",
-      "rossi mario 2 14/06/2024 10:00:00 300 200,0 3,0 Liv.3",  // the latest spelling
+      // Left at item 5: no mean, no level reached.
+      "<b>Neri</b> & Co 1 1 12/06/2024 08:00:00 10 Bianchi",
+      "Bianchi Luca 2 1 10/06/2024 09:05:00 75 50,0 1,0 Liv.2",
+      "rossi mario 2 0 14/06/2024 10:00:00 300 200,0 3,0 Liv.3",  // the latest spelling
   };
   qsizetype previous = -1;
   for (const char* row : rows) {

@@ -3,6 +3,8 @@
 
 #include "resultsview/widgets/ClassTableModel.h"
 
+#include "round/Round.h"
+
 namespace zembrolle {
 
 void ClassTableModel::setRows(std::vector<PupilFigures> rows) {
@@ -55,7 +57,8 @@ int ClassTableModel::columnCount(const QModelIndex& parent) const {
 QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const PupilFigures& row = rows_[static_cast<std::size_t>(index.row())];
-  const auto mean = [&](qint64 sum) { return double(sum) / qMax(row.rounds, 1); };
+  // Means of the finished rounds; a pupil with none sorts as 0.
+  const auto mean = [&](qint64 sum) { return double(sum) / qMax(row.finished, 1); };
   if (role == PupilRole) return row.pupil;
   if (role == Qt::TextAlignmentRole) {
     return index.column() == Name ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
@@ -64,6 +67,7 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
     switch (index.column()) {
       case Name: return sortNames_[std::size_t(index.row())];
       case Rounds: return row.rounds;
+      case Abandoned: return row.abandoned();
       case Latest: return row.latest;
       case Best: return row.bestPoints;
       case MeanPoints: return mean(row.pointsSum);
@@ -71,14 +75,24 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
       case Level: return row.highestLevel;
     }
   }
+  if (role == Qt::ToolTipRole) {
+    if (index.column() == Abandoned || index.column() == MeanPoints || index.column() == MeanErrors ||
+        index.column() == Level) {
+      return QStringLiteral("Le partite interrotte prima del %1\u00b0 elemento non contano "
+                            "nelle medie n\u00e9 nel livello pi\u00f9 alto.")
+          .arg(Round::ItemsPerRound);
+    }
+    return {};
+  }
   if (role != Qt::DisplayRole) return {};
   switch (index.column()) {
     case Name: return row.name;
     case Rounds: return row.rounds;
+    case Abandoned: return row.abandoned();
     case Latest: return roundTimeText(row.latest);
     case Best: return row.bestPoints;
-    case MeanPoints: return meanText(row.pointsSum, row.rounds);
-    case MeanErrors: return meanText(row.errorsSum, row.rounds);
+    case MeanPoints: return meanText(row.pointsSum, row.finished);
+    case MeanErrors: return meanText(row.errorsSum, row.finished);
     case Level: return row.highestLevel > 0 ? QStringLiteral("Liv.%1").arg(row.highestLevel) : QString();
   }
   return {};
@@ -90,6 +104,7 @@ QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, i
   switch (section) {
     case Name: return QStringLiteral("Alunno");
     case Rounds: return QStringLiteral("Partite");
+    case Abandoned: return QStringLiteral("Partite\ninterrotte");
     case Latest: return QStringLiteral("Ultima\npartita");
     case Best: return QStringLiteral("Punti\nmigliori");
     case MeanPoints: return QStringLiteral("Punti\nmedi");

@@ -17,7 +17,7 @@ class ClassTableModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  enum Column { Name, Rounds, Latest, Best, MeanPoints, MeanErrors, Level, ColumnCount };
+  enum Column { Name, Rounds, Abandoned, Latest, Best, MeanPoints, MeanErrors, Level, ColumnCount };
   static constexpr int SortRole = Qt::UserRole;
   static constexpr int PupilRole = Qt::UserRole + 1;
 

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The selected pupil: points and errors of every round over time, one
-// colour per level, and the table of the rounds, newest first.
+// The selected pupil: points and errors over time, one colour per level,
+// round by round or, for many rounds, a day's or week's mean; a legend
+// naming the levels; and the table of the rounds, newest first.
 
 #include <QWidget>
 
@@ -36,11 +37,20 @@ class PupilPanel : public QWidget {
   // of their own, whatever the window's size (or whether it is shown).
   QImage chartsImage() const;
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  // Draws both charts and the legend for the rounds shown, with as many
+  // time labels as the width holds.
+  void fillCharts();
+
   QLabel* title_;
   QChartView* points_;
   QChartView* errors_;
+  QLabel* legend_;
   QTableWidget* table_;
+  int ticks_ = 0;
   QString name_;
   std::vector<LoggedRound> shown_;  // the rounds in the charts, in time order
 };

@@ -45,7 +45,7 @@ std::unique_ptr<QTextDocument> reportDocument(const ReportContents& contents,
       "h1 { font-size: 15pt; margin-bottom: 2px; }"
       "h2 { font-size: 13pt; }"
       "p.note { color: #555555; margin-top: 0px; }"
-      "th { background-color: #e4e8ef; font-weight: bold; }"
+      "th { background-color: #e4e8ef; font-weight: bold; white-space: nowrap; }"
       "td { white-space: nowrap; }"
       "td.n { text-align: right; }"));
   QString html;
@@ -60,19 +60,20 @@ std::unique_ptr<QTextDocument> reportDocument(const ReportContents& contents,
     html += QStringLiteral(
         "<table border='1' cellspacing='0' cellpadding='3' width='100%' "
         "style='border-collapse: collapse; border-color: #9aa3b0;'><thead><tr>"
-        "<th align='left'>Alunno</th><th>Partite</th><th>Ultima partita</th>"
-        "<th>Punti migliori</th><th>Punti medi</th><th>Errori medi</th>"
-        "<th>Livello pi\u00f9 alto</th></tr></thead>");
+        "<th align='left'>Alunno</th><th>Partite</th><th>Partite<br>interrotte</th><th>Ultima<br>partita</th>"
+        "<th>Punti<br>migliori</th><th>Punti<br>medi</th><th>Errori<br>medi</th>"
+        "<th>Livello<br>pi\u00f9 alto</th></tr></thead>");
     for (const PupilFigures& row : contents.rows) {
       html += QStringLiteral(
-                  "<tr><td>%1</td><td class='n'>%2</td><td class='n'>%3</td>"
-                  "<td class='n'>%4</td><td class='n'>%5</td><td class='n'>%6</td>"
-                  "<td class='n'>%7</td></tr>")
+                  "<tr><td>%1</td><td class='n'>%2</td><td class='n'>%3</td><td class='n'>%4</td>"
+                  "<td class='n'>%5</td><td class='n'>%6</td><td class='n'>%7</td>"
+                  "<td class='n'>%8</td></tr>")
                   .arg(row.name.toHtmlEscaped())
                   .arg(row.rounds)
+                  .arg(row.abandoned())
                   .arg(roundTimeText(row.latest))
                   .arg(row.bestPoints)
-                  .arg(meanText(row.pointsSum, row.rounds), meanText(row.errorsSum, row.rounds),
+                  .arg(meanText(row.pointsSum, row.finished), meanText(row.errorsSum, row.finished),
                        row.highestLevel > 0 ? QStringLiteral("Liv.%1").arg(row.highestLevel)
                                             : QString());
     }

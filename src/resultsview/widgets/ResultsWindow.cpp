@@ -46,6 +46,10 @@ namespace {
 
 constexpr char IconPath[] = ":/resultsview/results-emblem.svg";
 constexpr int MinimumNameWidth = 150;
+// The window as a classroom's usual screen allows it, and the least width
+// at which the pupil's charts still read well.
+constexpr QSize WantedSize(1280, 760);
+constexpr int PupilPanelWidth = 440;
 
 QIcon resultsIcon() {
   QIcon icon;
@@ -69,7 +73,8 @@ ResultsWindow::ResultsWindow(QWidget* parent)
       search_(new QLineEdit),
       period_(new QComboBox),
       level_(new QComboBox),
-      status_(new QLabel) {
+      status_(new QLabel),
+      split_(new QSplitter) {
   setWindowTitle(QStringLiteral("Zembrolle - Risultati della classe"));
   setWindowIcon(resultsIcon());
   buildMenus();
@@ -108,20 +113,28 @@ ResultsWindow::ResultsWindow(QWidget* parent)
   leftLayout->setContentsMargins(0, 0, 0, 0);
   leftLayout->addLayout(filters);
   leftLayout->addWidget(table_);
-  auto* split = new QSplitter;
-  split->addWidget(left);
-  split->addWidget(pupil_);
-  split->setSizes({700, 580});
-  tabs_->addTab(split, QStringLiteral("&Partite"));
+  split_->addWidget(left);
+  split_->addWidget(pupil_);
+  split_->setChildrenCollapsible(false);
+  split_->setSizes({700, 580});
+  tabs_->addTab(split_, QStringLiteral("&Partite"));
   tabs_->addTab(pupilKeys_, QStringLiteral("Tasti dell'&alunno"));
   tabs_->addTab(classKeys_, QStringLiteral("Tasti della &classe"));
   setCentralWidget(tabs_);
   setKeySource({});
   table_->setFocus();
   statusBar()->addWidget(status_, 1);
-  // As large as a classroom's usual screen allows, never larger than it.
-  const QRect room = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 760);
-  resize(std::min(1280, room.width()), std::min(760, room.height()));
+  // As large as a classroom's usual screen allows; on a smaller screen the
+  // window manager fits it, frame and all, to what the screen has.
+  const QRect room = screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), WantedSize);
+  // Room for the window manager's frame and title bar besides.
+  const QSize frame(16, 48);
+  if (room.width() < WantedSize.width() + frame.width() || room.height() < WantedSize.height() + frame.height()) {
+    resize(room.size().boundedTo(WantedSize));
+    setWindowState(Qt::WindowMaximized);
+  } else {
+    resize(WantedSize);
+  }
 
   connect(search_, &QLineEdit::textChanged, this, &ResultsWindow::refreshView);
   connect(period_, &QComboBox::currentIndexChanged, this, &ResultsWindow::refreshView);
@@ -135,6 +148,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
   connect(&live_, &LiveResults::reset, this, &ResultsWindow::refreshView);
   connect(&live_, &LiveResults::reset, classKeys_, &ClassKeysPanel::refresh);
   connect(&live_, &LiveResults::roundsAdded, this, &ResultsWindow::roundsAdded);
+  connect(&live_, &LiveResults::problemsChanged, this, &ResultsWindow::updateStatus);
 }
 
 void ResultsWindow::buildMenus() {
@@ -249,13 +263,27 @@ void ResultsWindow::fitColumns() {
     }
     if (column != ClassTableModel::Name) header->resizeSection(column, width);
   }
-  // The name stretches over what the figures leave; the table never gets
-  // so narrow that a figure is hidden behind a scroll bar.
+  // The name stretches over what the figures leave. The table is as wide
+  // as all its figures where the screen leaves the pupil's charts room
+  // enough; on a small screen it scrolls sideways instead.
   int figures = 0;
   for (int column = 1; column < ClassTableModel::ColumnCount; ++column) figures += header->sectionSize(column);
-  table_->setMinimumWidth(figures + MinimumNameWidth +
-                          table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_) +
-                          2 * table_->frameWidth());
+  tableWidth_ = figures + MinimumNameWidth +
+                table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_) +
+                2 * table_->frameWidth();
+  placeSplit();
+}
+
+void ResultsWindow::placeSplit() {
+  const int room = split_->width() - split_->handleWidth();
+  const int wanted = std::max(std::min(tableWidth_, room - PupilPanelWidth), 2 * MinimumNameWidth);
+  table_->setMinimumWidth(wanted);
+  if (split_->sizes().value(0) < wanted) split_->setSizes({wanted, std::max(room - wanted, 0)});
+}
+
+void ResultsWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  placeSplit();
 }
 
 void ResultsWindow::showSelectedPupil() {
@@ -318,15 +346,17 @@ void ResultsWindow::updateStatus() {
   parts << QStringLiteral("%1 alunni, %2 partite in tutto")
                .arg(live_.book().pupils().size())
                .arg(live_.book().rounds().size());
-  parts << QStringLiteral("righe non lette: %1").arg(live_.unreadableLines());
-  const QStringList missing = live_.unreadableLogs();
-  if (!missing.isEmpty()) {
-    parts << QStringLiteral("non trovo: %1").arg(QDir::toNativeSeparators(missing.join(QStringLiteral(", "))));
-  }
+  const int longLines = live_.longLines();
+  parts << QStringLiteral("righe non lette: %1").arg(live_.unreadableLines()) +
+               (longLines == 1   ? QStringLiteral(" (1 troppo lunga, saltata)")
+                : longLines > 1 ? QStringLiteral(" (%1 troppo lunghe, saltate)").arg(longLines)
+                                : QString());
+  parts << live_.logProblems();
   QStringList shown;
   for (const QString& path : live_.logPaths()) shown << QDir::toNativeSeparators(path);
   parts << QStringLiteral("in diretta da %1").arg(shown.join(QStringLiteral(", ")));
   status_->setText(parts.join(QStringLiteral("  \u00b7  ")));
+  ZB_TRACE("results status" << status_->text());
 }
 
 void ResultsWindow::chooseFiles(bool add) {

@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPrinter;
 class QSortFilterProxyModel;
+class QSplitter;
 class QTabWidget;
 class QTableView;
 
@@ -54,6 +55,9 @@ class ResultsWindow : public QMainWindow {
   // The report as a PDF file; false when it could not be written.
   bool savePdf(const QString& path) const;
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void buildMenus();
   Period period() const;
@@ -65,6 +69,9 @@ class ResultsWindow : public QMainWindow {
   void shownRows();
   // Sizes the figures' columns to their contents.
   void fitColumns();
+  // Gives the table the width of its figures where the pupil's charts
+  // keep room enough beside it.
+  void placeSplit();
   void showSelectedPupil();
   int selectedPupil() const;
   void updateStatus();
@@ -88,6 +95,8 @@ class ResultsWindow : public QMainWindow {
   QComboBox* period_;
   QComboBox* level_;
   QLabel* status_;
+  QSplitter* split_;
+  int tableWidth_ = 0;  // the table with every figure in sight
   QString selectedKey_;
   bool refreshing_ = false;  // the table is being refilled
   RoundFilter filter_;  // the filter the table was filled with

@@ -78,9 +78,11 @@ summary="$ZB_DIR/summary.csv"
 grep -q "^Righe non lette: 0$" "$ZB_DIR/summary.err" || fail "export: $(cat "$ZB_DIR/summary.err")"
 today=$(date +%d/%m/%Y)
 cr=$'\r'
-grep -qE "^Rossi Mario;7;$today [0-9:]{8};[0-9-]+;[0-9,-]+;[0-9,]+;3${cr}\$" "$summary" ||
+# The rounds played here were left with Escape: counted as abandoned, out
+# of the means and of the level reached.
+grep -qE "^Rossi Mario;7;1;$today [0-9:]{8};[0-9-]+;[0-9,-]+;[0-9,]+;3${cr}\$" "$summary" ||
   fail "summary, Rossi Mario: $(cat -A "$summary")"
-grep -qE "^Verdi Anna;1;$today [0-9:]{8};[0-9-]+;[0-9,-]+;[0-9,]+;1${cr}\$" "$summary" ||
+grep -qE "^Verdi Anna;1;1;$today [0-9:]{8};[0-9-]+;;;${cr}\$" "$summary" ||
   fail "summary, Verdi Anna: $(cat -A "$summary")"
 # The printed report of the same folder, as pictures of its pages.
 "$VIEWER" --pdf "$ZB_SHOTS/results-report.pdf" "$lab" 2>"$ZB_DIR/pdf.err" ||

@@ -109,6 +109,9 @@ TEST(KeyPanelPictures, FitTheWindowAtClassroomSizes) {
       return pupils;
     });
     window.openLogs({folder.path()});
+    // The test screen is smaller than a classroom's: the window would be
+    // maximised to it, not given the size under test.
+    window.setWindowState(Qt::WindowNoState);
     window.resize(size.screen - QSize(0, 32));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
