@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <cmath>
 #include <vector>
 
 #include "results/LoggedRound.h"
@@ -53,5 +54,18 @@ struct TimeAxis {
 // An axis that holds every time strictly inside it, at most `maxTicks`
 // ticks (2 or more) on whole steps.
 TimeAxis timeAxis(const QDateTime& first, const QDateTime& last, int maxTicks);
+
+// A value axis on whole steps of 1, 2 or 5 times a power of ten, starting
+// at zero or below the lowest value, with room above the highest and at most
+// `maxTicks` labels (2 or more), so a short chart never elides them.
+struct ValueAxis {
+  double from = 0;
+  double to = 1;
+  double step = 1;
+  int tickCount() const { return int(std::lround((to - from) / step)) + 1; }
+  bool operator==(const ValueAxis&) const = default;
+};
+
+ValueAxis valueAxis(double lowest, double highest, int maxTicks);
 
 }  // namespace zembrolle

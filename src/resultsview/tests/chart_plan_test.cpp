@@ -129,3 +129,24 @@ TEST(TimeAxis, NamesHoursForOneDayAndNeverRepeatsALabel) {
     }
   }
 }
+
+TEST(ValueAxis, StepsOfOneTwoOrFiveWithinTheLabelsThatFit) {
+  const struct {
+    double lowest, highest;
+    int maxTicks;
+    ValueAxis axis;
+  } cases[] = {
+      {0, 8, 6, {0, 10, 2}},         // errors of a few rounds
+      {0, 8, 3, {0, 10, 5}},         // the same on a short chart
+      {0, 0, 4, {0, 1, 1}},          // no error at all
+      {0, 1499, 4, {0, 2000, 1000}}, // points
+      {0, 1499, 6, {0, 2000, 500}},
+  };
+  for (const auto& c : cases) {
+    const ValueAxis axis = valueAxis(c.lowest, c.highest, c.maxTicks);
+    EXPECT_EQ(axis, c.axis) << c.lowest << ".." << c.highest << " in " << c.maxTicks;
+    EXPECT_LE(axis.tickCount(), c.maxTicks);
+    EXPECT_LT(c.highest, axis.to);
+    EXPECT_LE(axis.from, c.lowest);
+  }
+}

@@ -87,7 +87,8 @@ const QColor AbandonedColour(110, 110, 110);
 
 // One line per level through the points in time order; abandoned rounds,
 // shown one by one, as grey diamonds off the lines.
-void fill(QChart* chart, const std::vector<LoggedRound>& rounds, const ChartKind& kind, int maxTicks) {
+void fill(QChart* chart, const std::vector<LoggedRound>& rounds, const ChartKind& kind, int maxTicks,
+          int maxValueTicks) {
   chart->removeAllSeries();
   // A removed axis is handed back to us, not deleted.
   for (QAbstractAxis* axis : chart->axes()) {
@@ -139,8 +140,11 @@ void fill(QChart* chart, const std::vector<LoggedRound>& rounds, const ChartKind
   time->setTickCount(span.tickCount);
   auto* values = new QValueAxis;
   values->setTitleText(kind.axis);
-  values->setRange(lowest, highest + (highest - lowest) / 10 + 1);
-  values->applyNiceNumbers();  // ticks at round figures
+  const ValueAxis scale = valueAxis(lowest, highest, maxValueTicks);
+  values->setRange(scale.from, scale.to);
+  values->setTickType(QValueAxis::TicksDynamic);
+  values->setTickAnchor(scale.from);
+  values->setTickInterval(scale.step);
   values->setLabelFormat(QStringLiteral("%d"));
   chart->addAxis(time, Qt::AlignBottom);
   chart->addAxis(values, Qt::AlignLeft);
@@ -154,6 +158,14 @@ void fill(QChart* chart, const std::vector<LoggedRound>& rounds, const ChartKind
     abandoned->attachAxis(time);
     abandoned->attachAxis(values);
   }
+}
+
+// As many value labels as a chart of that height holds without eliding one.
+int valueTicksFor(int height, const QFont& font) {
+  // The title, the time axis and the margins take about this much.
+  constexpr int Around = 95;
+  const int label = QFontMetrics(font).lineSpacing() * 9 / 5;
+  return std::clamp((height - Around) / std::max(label, 1) + 1, 2, 6);
 }
 
 // As many time labels as the width holds without cutting one short.
@@ -300,15 +312,18 @@ void PupilPanel::showPupil(const ResultsBook& book, int pupil, const RoundFilter
 
 void PupilPanel::fillCharts() {
   ticks_ = ticksFor(points_->width(), points_->chart()->font());
-  fill(points_->chart(), shown_, PointsChart, ticks_);
-  fill(errors_->chart(), shown_, ErrorsChart, ticks_);
+  valueTicks_ = valueTicksFor(errors_->height(), errors_->chart()->font());
+  fill(points_->chart(), shown_, PointsChart, ticks_, valueTicks_);
+  fill(errors_->chart(), shown_, ErrorsChart, ticks_, valueTicks_);
   legend_->setText(legendHtml(shown_));
   legend_->setToolTip(levelNames(shown_));
 }
 
 void PupilPanel::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (ticksFor(points_->width(), points_->chart()->font()) != ticks_) fillCharts();
+  if (ticksFor(points_->width(), points_->chart()->font()) != ticks_ ||
+      valueTicksFor(errors_->height(), errors_->chart()->font()) != valueTicks_)
+    fillCharts();
 }
 
 QString PupilPanel::title() const {
@@ -337,7 +352,8 @@ QImage PupilPanel::chartsImage() const {
     chart->legend()->hide();
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->setBackgroundRoundness(0);
-    fill(chart, shown_, *charts[i], ticksFor(int(chartSize.width()), chart->font()));
+    fill(chart, shown_, *charts[i], ticksFor(int(chartSize.width()), chart->font()),
+         valueTicksFor(int(chartSize.height()), chart->font()));
     scene.addItem(chart);
     chart->setGeometry(QRectF(QPointF(0, 0), chartSize));
     scene.setSceneRect(QRectF(QPointF(0, 0), chartSize));

@@ -51,6 +51,7 @@ class PupilPanel : public QWidget {
   QLabel* legend_;
   QTableWidget* table_;
   int ticks_ = 0;
+  int valueTicks_ = 0;
   QString name_;
   std::vector<LoggedRound> shown_;  // the rounds in the charts, in time order
 };
