@@ -29,6 +29,7 @@ order=$(grep -noE "startup players ready|media (ready|silent) trentatre.mid" "$Z
 [[ $order == *"startup players ready"* ]] || fail "the start-up waited for the crafted song: $order"
 loading=$(grep -m1 "media loading trentatre.mid" "$ZB_LOG" | grep -oE "[0-9]{6,}" | head -n 1)
 ready=$(grep -m1 -E "media (ready|silent) trentatre.mid" "$ZB_LOG" | grep -oE "[0-9]{6,}" | head -n 1)
+went_on=$(grep -m1 "startup players ready" "$ZB_LOG" | grep -oE "[0-9]{6,}" | head -n 1)
 xdotool mousemove $(zb_ui knob) click --repeat 25 --delay 20 4
 zb_wait_trace "trace: [0-9]+ knob 100$"
 
@@ -48,4 +49,4 @@ kill -0 "$ZB_PID" 2>/dev/null || fail "the program ended"
 data="$ZB_DIR/home/Quadernix"
 [[ $(grep -c "^Bianchi Anna " "$data/DatiZemb.txt") -eq 1 ]] || fail "text log: $(cat "$data/DatiZemb.txt")"
 [[ $(grep -c "^Bianchi Anna;" "$data/DatiZemb.csv") -eq 1 ]] || fail "csv log: $(cat "$data/DatiZemb.csv")"
-echo "crafted media: ok (round RMS $round, crafted song read in $(((ready - loading) / 1000)) ms beside the window)"
+echo "crafted media: ok (round RMS $round, crafted song read in $(((ready - loading) / 1000)) ms beside the window, start-up went on after $(((went_on - loading) / 1000)) ms)"
