@@ -49,4 +49,5 @@ kill -0 "$ZB_PID" 2>/dev/null || fail "the program ended"
 data="$ZB_DIR/home/Quadernix"
 [[ $(grep -c "^Bianchi Anna " "$data/DatiZemb.txt") -eq 1 ]] || fail "text log: $(cat "$data/DatiZemb.txt")"
 [[ $(grep -c "^Bianchi Anna;" "$data/DatiZemb.csv") -eq 1 ]] || fail "csv log: $(cat "$data/DatiZemb.csv")"
-echo "crafted media: ok (round RMS $round, crafted song read in $(((ready - loading) / 1000)) ms beside the window, start-up went on after $(((went_on - loading) / 1000)) ms)"
+echo "crafted media: ok (round RMS $round, crafted song read in $(((ready - loading) / 1000)) ms" \
+  "beside the window, start-up went on after $(((went_on - loading) / 1000)) ms)"

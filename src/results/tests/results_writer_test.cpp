@@ -157,7 +157,8 @@ namespace {
 // that stopped answering, saying whether that round was kept first.
 class HungLog : public ResultsLog {
  public:
-  HungLog(std::shared_future<void> release, bool keptFirst) : release_(std::move(release)), keptFirst_(keptFirst) {}
+  HungLog(std::shared_future<void> release, bool keptFirst)
+      : release_(std::move(release)), keptFirst_(keptFirst) {}
   LogOutcome append(const RoundRecord& record, const WallClock&) override {
     if (record.avanzamento == 1) {
       hanging_ = true;
@@ -197,7 +198,9 @@ TEST(ResultsWriter, QuittingEndsAtOnceOnlyWhenWhatIsStuckIsKept) {
     std::promise<void> release;
     if (!row.hangs) release.set_value();
     ResultsWriter writer(std::make_unique<HungLog>(release.get_future().share(), row.keptFirst));
-    for (int n = 1; n <= row.rounds; ++n) writer.store({"Rossi Mario", "Liv.1", 10, 0, n}, [] { return QDateTime(); }, [](const LogOutcome&) {});
+    for (int n = 1; n <= row.rounds; ++n) {
+      writer.store({"Rossi Mario", "Liv.1", 10, 0, n}, [] { return QDateTime(); }, [](const LogOutcome&) {});
+    }
     EXPECT_EQ(writer.finishWithin(std::chrono::milliseconds(300)), row.ending);
     if (row.hangs) release.set_value();  // the writer may be destroyed now
   }
