@@ -83,4 +83,16 @@ void Game::start() {
   main_->show();
 }
 
+bool Game::finishWriting() {
+  // Well within the two seconds a pupil waits for a quit button, closing
+  // the window included. A round cut short here is kept, so nothing is
+  // lost by a short wait.
+  constexpr std::chrono::milliseconds QuitWait(700);
+  const ResultsWriter::Ending ending = log_.finishWithin(QuitWait);
+  ZB_TRACE("quit results" << (ending == ResultsWriter::Ending::Written     ? "written"
+                              : ending == ResultsWriter::Ending::KeptAlone ? "kept, sent at the next start"
+                                                                           : "still writing"));
+  return ending != ResultsWriter::Ending::KeptAlone;
+}
+
 }  // namespace zembrolle

@@ -30,6 +30,11 @@ class Game : public QObject {
   ~Game() override;
   // Runs the start-up and shows the main window.
   void start();
+  // The window is closed: the results still being written get a short
+  // while. False when the program must end at once, without destroying
+  // this object: a share that hangs holds up the sending of rounds that are
+  // kept on this computer, and the next start sends them.
+  bool finishWriting();
   MainWindow& mainWindow() { return *main_; }
 
  private:

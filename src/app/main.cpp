@@ -3,6 +3,9 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/Game.h"
 #include "shared/GraphicalSession.h"
 #include "shared/QtItalian.h"
@@ -20,5 +23,12 @@ int main(int argc, char** argv) {
   zembrolle::installQtItalian(*app);
   zembrolle::Game game;
   game.start();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  if (!game.finishWriting()) {
+    // A thread is stuck on a share that hangs: nothing it holds may be
+    // destroyed under it. What it was sending is kept on this computer.
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
+  return status;
 }

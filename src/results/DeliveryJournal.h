@@ -17,9 +17,9 @@ namespace zembrolle {
 struct DeliveryJournal {
   bool delivered = false;    // phase "consegnato"; else "invio": maybe sent
   std::uint64_t offset = 0;  // the target's size just before the append
-  int leading = 0;           // copies of the record at the head of the kept log, at least 1
+  int leading = 0;           // copies of the records in a row at the head of the kept log, at least 1
   std::string target;        // the target's path, UTF-8
-  std::string record;        // the record's line, line end included; never empty
+  std::string record;        // the records' lines, line ends included; never empty
 
   bool operator==(const DeliveryJournal&) const = default;
 };

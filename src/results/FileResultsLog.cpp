@@ -131,35 +131,64 @@ LogOutcome FileResultsLog::store(const QByteArray& text, const std::function<QBy
   LogOutcome outcome;
   outcome.fallbackFolder = fallbackFolderOf(places_.fallbackDir);
   const DataFolderChoice choice = readDataFolderChoice(places_.workingDir);
-  if (choice.usable()) {
-    makeDataFolder(choice);
-  } else {
+  if (!choice.usable()) {
     outcome.dataFolderProblem = choice.problem;
     qWarning().noquote() << "The data-folder line cannot be used:" << choice.problem;
   }
+  const LockWait lockWait(places_.lockTimeout, &givingUp_);
 
-  const auto storeIn = [&](const char* fileName, const QByteArray& header, const QByteArray& line,
-                           int& delivered) {
-    const QString name = QString::fromLatin1(fileName);
-    const KeptLogFiles files{choice.usable() ? nativePath(choice.folder + name) : std::filesystem::path(),
-                             nativePath(outcome.fallbackFolder + name),
-                             std::string(bytesOf(header))};
-    const KeptLogResult result =
-        deliverKeptThenStore(files, bytesOf(line), LockWait(places_.lockTimeout, &givingUp_),
-                             places_.probe);
-    delivered = result.delivered;
-    if (!result.unsettledFolder.empty()) outcome.unsettledFolder = qtPath(result.unsettledFolder);
-    if (result.line == LineStore::None) {
-      return result.stillWaiting ? RecordStore::Fallback : RecordStore::DataFolder;
-    }
-    return storeOf(result.line);
+  struct Log {
+    const char* fileName;
+    QByteArray header;
+    QByteArray line;
+    RecordStore* store;
+    int* delivered;
+    bool keptFirst = false;
   };
+  // A round with no item has no rows; its call still delivers the kept ones.
+  Log logs[] = {
+      {TextLogFileName, textLogHeader(), text, &outcome.textLog, &outcome.deliveredText},
+      {CsvLogFileName, csvLogHeader(), csv(), &outcome.csvLog, &outcome.deliveredCsv},
+      {DetailLogFileName, detailLogHeader(), detail(), &outcome.detailLog, &outcome.deliveredDetail},
+  };
+  const auto filesOf = [&](const Log& log) {
+    const QString name = QString::fromLatin1(log.fileName);
+    return KeptLogFiles{choice.usable() ? nativePath(choice.folder + name) : std::filesystem::path(),
+                        nativePath(outcome.fallbackFolder + name), std::string(bytesOf(log.header))};
+  };
+
+  // Every line of the round is kept on this computer before the data folder
+  // is touched: should its share hang for good, the program can still end,
+  // and the next start delivers the round.
+  bool allKept = true;
+  for (Log& log : logs) {
+    if (log.line.isEmpty()) continue;
+    log.keptFirst = keepBeforeSending(filesOf(log), bytesOf(log.line), lockWait, places_.probe);
+    allKept = allKept && log.keptFirst;
+  }
+  // Only what was kept may be left behind by a program that is quitting.
+  struct Sending {
+    std::atomic<bool>& flag;
+    ~Sending() { flag = false; }
+  } sending{onlyKeptLeft_};
+  onlyKeptLeft_ = allKept;
+
+  if (choice.usable()) makeDataFolder(choice);
   // Said with a round's notice, which the teacher sees.
   if (!text.isEmpty()) outcome.earlierRoundsFolder = earlierRoundsToMention(outcome.fallbackFolder, choice);
-  outcome.textLog = storeIn(TextLogFileName, textLogHeader(), text, outcome.deliveredText);
-  outcome.csvLog = storeIn(CsvLogFileName, csvLogHeader(), csv(), outcome.deliveredCsv);
-  // A round with no item has no rows; its call still delivers the kept ones.
-  outcome.detailLog = storeIn(DetailLogFileName, detailLogHeader(), detail(), outcome.deliveredDetail);
+  for (Log& log : logs) {
+    const KeptLogFiles files = filesOf(log);
+    const std::string_view line = bytesOf(log.line);
+    const KeptLogResult result = deliverKeptThenStore(files, log.keptFirst ? std::string_view() : line, lockWait,
+                                                      places_.probe, log.keptFirst ? line : std::string_view());
+    *log.delivered = result.delivered;
+    if (!result.unsettledFolder.empty()) outcome.unsettledFolder = qtPath(result.unsettledFolder);
+    if (result.line == LineStore::None) {
+      *log.store = result.stillWaiting ? RecordStore::Fallback : RecordStore::DataFolder;
+    } else {
+      *log.store = storeOf(result.line);
+    }
+  }
   return outcome;
 }
 

@@ -43,6 +43,7 @@ class FileResultsLog final : public ResultsLog {
   LogOutcome append(const RoundRecord& record, const WallClock& now) override;
   LogOutcome deliverKept() override;
   void giveUpWaiting() override { givingUp_ = true; }
+  bool onlyKeptLeft() const override { return onlyKeptLeft_; }
 
  private:
   // `text`, `csv` and `detail` empty: only the kept records are delivered.
@@ -53,6 +54,9 @@ class FileResultsLog final : public ResultsLog {
 
   Places places_;
   std::atomic<bool> givingUp_{false};
+  // Every line of the round in hand is kept on this computer: what is left
+  // is sending kept records, which the next start can finish.
+  std::atomic<bool> onlyKeptLeft_{false};
 };
 
 }  // namespace zembrolle

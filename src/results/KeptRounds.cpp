@@ -3,6 +3,7 @@
 
 #include "results/KeptRounds.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -119,26 +120,33 @@ std::vector<std::string> keptRecords(std::string_view bytes, std::string_view he
   return records;
 }
 
-int leadingCopies(const std::vector<std::string>& records, const std::string& record) {
+// How many copies of `block` (records in a row) the kept log begins with.
+int leadingCopies(const std::vector<std::string>& records, const std::vector<std::string>& block) {
+  if (block.empty()) return 0;
   int count = 0;
-  while (count < static_cast<int>(records.size()) && records[static_cast<std::size_t>(count)] == record) {
+  for (std::size_t at = 0; at + block.size() <= records.size(); at += block.size()) {
+    if (!std::equal(block.begin(), block.end(), records.begin() + static_cast<std::ptrdiff_t>(at))) break;
     ++count;
   }
   return count;
 }
 
-// Takes the first record off the kept log; the file goes when none is left.
-bool removeFirst(const fs::path& kept, const std::string& header,
-                 const std::vector<std::string>& records) {
-  if (records.size() <= 1) {
+// Takes the first `count` records off the kept log; the file goes when none is left.
+bool removeFirst(const fs::path& kept, const std::string& header, const std::vector<std::string>& records,
+                 std::size_t count) {
+  if (records.size() <= count) {
     std::error_code error;
     fs::remove(kept, error);
     return !error;
   }
   std::string bytes = header;
-  for (std::size_t i = 1; i < records.size(); ++i) bytes += records[i];
+  for (std::size_t i = count; i < records.size(); ++i) bytes += records[i];
   return replaceWhole(kept, bytes);
 }
+
+// The kept records sent in one append: all of them, up to this many bytes (a
+// round's detailed rows, one for every character, go together).
+constexpr std::size_t LargestSending = 1 << 20;
 
 using Journal = DeliveryJournal;
 
@@ -190,8 +198,9 @@ bool sameFile(const fs::path& one, const fs::path& other) {
 class KeptLog {
  public:
   KeptLog(const KeptLogFiles& files, const LockWait& lockWait,
-          const DeliveryProbe& probe)
+          const DeliveryProbe& probe, std::string_view ownLine = {})
       : files_(files),
+        ownRecords_(keptRecords(ownLine, {}).size()),
         journalPath_(withSuffix(files.kept, JournalSuffix)),
         lockWait_(lockWait),
         probe_(probe) {}
@@ -229,8 +238,13 @@ class KeptLog {
     if (!bytes) return false;
     const std::vector<std::string> records = keptRecords(*bytes, files_.header);
     if (records.empty()) return false;
-    Journal journal{false, 0, leadingCopies(records, records.front()), pathText(files_.target),
-                    records.front()};
+    std::vector<std::string> block{records.front()};
+    std::string blockBytes = records.front();
+    for (std::size_t i = 1; i < records.size() && blockBytes.size() + records[i].size() <= LargestSending; ++i) {
+      block.push_back(records[i]);
+      blockBytes += records[i];
+    }
+    Journal journal{false, 0, leadingCopies(records, block), pathText(files_.target), std::move(blockBytes)};
     const AppendResult sent = appendUnderLock(
         files_.target, files_.header, journal.record, lockWait_, [&](std::uint64_t size) {
           journal.offset = size;
@@ -250,9 +264,17 @@ class KeptLog {
     if (!writeJournal(journal)) return false;
     reach(probe_, DeliveryStep::MarkedDelivered);
     if (!takeOffKept(journal) || !clearJournal()) return false;
-    ++delivered;
+    // The newest records are this round's own (one line, or a row for every
+    // character): sent, but not counted among the kept ones delivered.
+    const std::size_t othersBefore = records.size() - std::min(records.size(), ownRecords_);
+    const std::size_t ownInBlock = block.size() > othersBefore ? block.size() - othersBefore : 0;
+    ownSent_ += ownInBlock;
+    delivered += static_cast<int>(block.size() - ownInBlock);
     return true;
   }
+
+  // Whether some of this round's own records are still kept.
+  bool ownStillKept() const { return ownSent_ < ownRecords_ && hasKeptRecords(); }
 
   const fs::path& unsettledFolder() const { return unsettledFolder_; }
 
@@ -279,8 +301,9 @@ class KeptLog {
     if (!bytes) return false;
     const std::vector<std::string> records = keptRecords(*bytes, files_.header);
     // Fewer copies at the head than when it was sent: already taken off.
-    if (leadingCopies(records, journal.record) < journal.leading) return true;
-    if (!removeFirst(files_.kept, files_.header, records)) return false;
+    const std::vector<std::string> block = keptRecords(journal.record, {});
+    if (leadingCopies(records, block) < journal.leading) return true;
+    if (!removeFirst(files_.kept, files_.header, records, block.size())) return false;
     reach(probe_, DeliveryStep::Removed);
     return true;
   }
@@ -296,6 +319,8 @@ class KeptLog {
   }
 
   const KeptLogFiles& files_;
+  std::size_t ownRecords_;  // this round's records, kept at the end before sending
+  std::size_t ownSent_ = 0;
   fs::path unsettledFolder_;
   fs::path journalPath_;
   LockWait lockWait_;
@@ -311,8 +336,25 @@ bool appendTo(const fs::path& file, const std::string& header, std::string_view 
 
 }  // namespace
 
+bool keepBeforeSending(const KeptLogFiles& files, std::string_view line, const LockWait& lockWait,
+                       const DeliveryProbe& probe) {
+  std::error_code error;
+  fs::create_directories(files.kept.parent_path(), error);
+  std::string lockError;
+  const std::unique_ptr<FileLock> lock =
+      FileLock::acquire(files.kept.parent_path() / LockFileName, lockWait.times(4), lockError);
+  if (!lock) {
+    std::fprintf(stderr, "Round not kept before sending: %s\n", lockError.c_str());
+    return false;
+  }
+  if (!appendTo(files.kept, files.header, line, lockWait)) return false;
+  reach(probe, DeliveryStep::RoundKept);
+  return true;
+}
+
 KeptLogResult deliverKeptThenStore(const KeptLogFiles& files, std::string_view line,
-                                   const LockWait& lockWait, const DeliveryProbe& probe) {
+                                   const LockWait& lockWait, const DeliveryProbe& probe,
+                                   std::string_view keptLine) {
   KeptLogResult result;
   std::error_code error;
   fs::create_directories(files.kept.parent_path(), error);
@@ -320,6 +362,13 @@ KeptLogResult deliverKeptThenStore(const KeptLogFiles& files, std::string_view l
   std::string lockError;
   const std::unique_ptr<FileLock> lock =
       FileLock::acquire(files.kept.parent_path() / LockFileName, lockWait.times(4), lockError);
+  if (!lock && !keptLine.empty()) {
+    // Kept already: it goes with the next delivery.
+    std::fprintf(stderr, "Kept records not reachable: %s\n", lockError.c_str());
+    result.stillWaiting = true;
+    result.line = LineStore::Kept;
+    return result;
+  }
   if (!lock) {
     // Another copy of the program is stuck delivering: the round still
     // goes straight to the data folder rather than nowhere.
@@ -333,7 +382,7 @@ KeptLogResult deliverKeptThenStore(const KeptLogFiles& files, std::string_view l
     return result;
   }
 
-  KeptLog kept(files, lockWait, probe);
+  KeptLog kept(files, lockWait, probe, keptLine);
   // A journal names its own log, so it is finished even when today's line
   // names no folder.
   const bool journalFinished = kept.finishJournal();
@@ -341,6 +390,7 @@ KeptLogResult deliverKeptThenStore(const KeptLogFiles& files, std::string_view l
   if (!files.target.empty() && sameFile(files.target, files.kept)) {
     // The data folder is the fallback folder (a teacher wrote there the
     // folder a notice showed): what is kept is already where it belongs.
+    if (!keptLine.empty()) result.line = LineStore::Target;
     if (!line.empty()) {
       result.line = appendTo(files.target, files.header, line, lockWait) ? LineStore::Target
                                                                              : LineStore::Lost;
@@ -352,6 +402,11 @@ KeptLogResult deliverKeptThenStore(const KeptLogFiles& files, std::string_view l
     }
   }
   bool waiting = kept.hasKeptRecords();
+  if (!keptLine.empty()) {
+    // Not sent by this call and no longer kept: another copy of the program
+    // under this account delivered it meanwhile.
+    result.line = kept.ownStillKept() ? LineStore::Kept : LineStore::Target;
+  }
   if (!line.empty()) {
     if (!waiting && !files.target.empty() && appendTo(files.target, files.header, line, lockWait)) {
       result.line = LineStore::Target;

@@ -15,11 +15,12 @@
 //   * Every change to the kept records (a record kept, a record delivered)
 //     happens under one lock on "consegna.lock" in the fallback folder, so
 //     two copies of the program under one account take turns.
-//   * To deliver the oldest kept record R of a log, under the data folder
-//     log's own lock: the log's size S is measured, a journal beside the kept
-//     log is written, naming the log, S, R and how many records at the head
-//     of the kept log are byte for byte R (phase "sending"), and only then is
-//     R appended. Other computers only ever append, so R, if it was written,
+//   * To deliver the oldest kept records R of a log (all of them, up to a
+//     megabyte: a round's rows of the detailed log go in one append), under
+//     the data folder log's own lock: the log's size S is measured, a journal
+//     beside the kept log is written, naming the log, S, R and how many
+//     copies of R in a row the kept log begins with (phase "sending"), and
+//     only then is R appended. Other computers only ever append, so R, if it was written,
 //     starts a line at or after S.
 //   * After the append the journal turns to phase "delivered"; R is then
 //     taken off the head of the kept log (the kept log is replaced whole by a
@@ -31,6 +32,11 @@
 //     "delivered" R is taken off only if the kept log still begins with as
 //     many copies of R as the journal says; appends at the tail cannot
 //     change that count.
+//   * A new round's record is first kept like any other (step "round
+//     kept"), before the data folder is touched at all, and then delivered
+//     with the kept records: a share that hangs for ever while it is sent
+//     holds up nothing that is not kept, so the program may end there and
+//     the next start finishes the delivery as above.
 //   * While a journal cannot be finished (the data folder unreachable), the
 //     log's kept records are not delivered, and new rounds are kept after
 //     them: each computer's records reach a log in the order they were made.
@@ -70,15 +76,25 @@ struct KeptLogResult {
 };
 
 // The points between two steps of a delivery, where a test stops the program.
-enum class DeliveryStep { JournalWritten, Appended, MarkedDelivered, Removed, JournalCleared };
+enum class DeliveryStep { JournalWritten, Appended, MarkedDelivered, Removed, JournalCleared, RoundKept };
 using DeliveryProbe = std::function<void(DeliveryStep)>;
+
+// Keeps a new round's `line` after the kept records, without touching the
+// target; false when it could not be kept (it is then handed to
+// deliverKeptThenStore as `line`, to be stored as before).
+bool keepBeforeSending(const KeptLogFiles& files, std::string_view line, const LockWait& lockWait,
+                       const DeliveryProbe& probe = {});
 
 // Delivers the kept records of one log, oldest first, while the target takes
 // them; then stores `line` (when not empty): in the target when nothing is
 // left waiting, else after the kept records, so the order holds. A line
-// neither place takes is lost. `lockWait` bounds each wait for a lock.
+// neither place takes is lost. `keptLine` is this round's line that
+// keepBeforeSending kept: the result says whether it reached the target or
+// is still kept, and it is not counted among the delivered ones. `lockWait`
+// bounds each wait for a lock.
 KeptLogResult deliverKeptThenStore(const KeptLogFiles& files, std::string_view line,
                                    const LockWait& lockWait,
-                                   const DeliveryProbe& probe = {});
+                                   const DeliveryProbe& probe = {},
+                                   std::string_view keptLine = {});
 
 }  // namespace zembrolle

@@ -56,6 +56,10 @@ class ResultsLog {
   // left to write ends quickly, kept on this computer where a lock holds it up.
   // Called from another thread than the writes.
   virtual void giveUpWaiting() {}
+  // Whether the write under way (if any) has put all it must keep where it
+  // stays, so that the program may end in the middle of it: what it is still
+  // sending is sent at the next start. Called from another thread.
+  virtual bool onlyKeptLeft() const { return false; }
   // Delivers rounds kept on this computer, with no round of its own.
   virtual LogOutcome deliverKept() {
     LogOutcome outcome;

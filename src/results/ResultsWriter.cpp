@@ -65,6 +65,19 @@ void ResultsWriter::waitUntilWritten() {
   changed_.wait(lock, [this] { return jobs_.empty() && !busy_; });
 }
 
+ResultsWriter::Ending ResultsWriter::finishWithin(std::chrono::milliseconds limit) {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  log_->giveUpWaiting();
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (changed_.wait_for(lock, limit, [this] { return jobs_.empty() && !busy_; })) return Ending::Written;
+  // A round waiting behind the stuck one is not kept anywhere yet.
+  return jobs_.empty() && log_->onlyKeptLeft() ? Ending::KeptAlone : Ending::Writing;
+}
+
 void ResultsWriter::post(std::function<void()> job) {
   {
     const std::lock_guard<std::mutex> lock(mutex_);

@@ -8,6 +8,7 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -36,6 +37,16 @@ class ResultsWriter final : public QObject, public RoundStore {
   // Blocks until everything handed in so far is written (the answers are
   // still delivered through the event loop).
   void waitUntilWritten();
+
+  // The program is quitting: waits at most `limit` for the writes handed in.
+  enum class Ending {
+    Written,    // all is written; destroying this object takes no time
+    KeptAlone,  // what is left is sending rounds already kept on this computer, held
+                // up by the data folder: the program may end now without destroying
+                // this object (its thread is stuck), the next start sends them
+    Writing,    // a round is not kept yet: destroying this object waits for it
+  };
+  Ending finishWithin(std::chrono::milliseconds limit);
 
  private:
   void run();

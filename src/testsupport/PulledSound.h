@@ -56,6 +56,11 @@ class PulledOutput : public SoundOutput {
 };
 
 struct PulledSound {
+  // Files are read on a thread of their own; the tests wait for them, so
+  // that a file is open (or not) as soon as Open returns, however busy the
+  // machine. A test of the waiting itself sets its own patience.
+  PulledSound() { engine.setLoadPatienceMillis(60'000); }
+
   PulledOutput* output = new PulledOutput;  // owned by the engine
   AudioEngine engine{std::unique_ptr<SoundOutput>(output)};
 };

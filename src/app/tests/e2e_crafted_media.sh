@@ -7,7 +7,8 @@
 # frames under the falling tune's name, a FLAC at an absurd rate as the
 # explosion) cost the game nothing it cannot afford: with its address space
 # limited it starts, plays a round in which the falling tune and the
-# explosion are silent, and records the round once.
+# explosion are silent, and records the round once. The crafted song is
+# parsed away from the window: the start-up goes on while it is read.
 source "$(dirname "$0")/e2e_lib.sh"
 
 crafted="$(dirname "$0")/../../../fuzz/regressions"
@@ -23,6 +24,12 @@ fi
 
 zb_launch
 zb_wait_trace "screen instructions"
+zb_wait_trace "media (ready|silent) trentatre.mid" 60
+order=$(grep -noE "startup players ready|media (ready|silent) trentatre.mid" "$ZB_LOG" | head -n 1)
+[[ $order == *"startup players ready"* ]] || fail "the start-up waited for the crafted song: $order"
+loading=$(grep -m1 "media loading trentatre.mid" "$ZB_LOG" | grep -oE "[0-9]{6,}" | head -n 1)
+ready=$(grep -m1 -E "media (ready|silent) trentatre.mid" "$ZB_LOG" | grep -oE "[0-9]{6,}" | head -n 1)
+went_on=$(grep -m1 "startup players ready" "$ZB_LOG" | grep -oE "[0-9]{6,}" | head -n 1)
 xdotool mousemove $(zb_ui knob) click --repeat 25 --delay 20 4
 zb_wait_trace "trace: [0-9]+ knob 100$"
 
@@ -42,4 +49,5 @@ kill -0 "$ZB_PID" 2>/dev/null || fail "the program ended"
 data="$ZB_DIR/home/Quadernix"
 [[ $(grep -c "^Bianchi Anna " "$data/DatiZemb.txt") -eq 1 ]] || fail "text log: $(cat "$data/DatiZemb.txt")"
 [[ $(grep -c "^Bianchi Anna;" "$data/DatiZemb.csv") -eq 1 ]] || fail "csv log: $(cat "$data/DatiZemb.csv")"
-echo "crafted media: ok (round RMS $round)"
+echo "crafted media: ok (round RMS $round, crafted song read in $(((ready - loading) / 1000)) ms" \
+  "beside the window, start-up went on after $(((went_on - loading) / 1000)) ms)"

@@ -12,12 +12,17 @@
 #     delivers it once;
 #  3. another computer holds the teacher's log for ever: quitting right
 #     after the round still ends the program within 2 s, the round is kept,
-#     and the next start delivers it once.
+#     and the next start delivers it once;
+#  4. the teacher's share stops answering while the round is written to it
+#     (a write that never returns): the quit button still ends the program
+#     within 2 s, the round is kept, and the next start delivers it once.
 source "$(dirname "$0")/e2e_lib.sh"
 shim=${3:?preloaded library that refuses record locks}
+hung_shim=${4:?preloaded library whose writes under a folder never return}
 # A sanitizer build's runtime must come first among preloaded libraries.
 asan_runtime=$(ldd "$ZB_EXE" | awk '/libasan/ {print $3; exit}')
 [[ -z "$asan_runtime" ]] || shim="$asan_runtime:$shim"
+[[ -z "$asan_runtime" ]] || hung_shim="$asan_runtime:$hung_shim"
 kept="$ZB_DIR/home/.local/share/Zembrolle/Zembrolle/DaConsegnare"
 data="$ZB_DIR/Quadernix"
 mkdir -p "$kept" "$data"
@@ -120,4 +125,18 @@ zb_launch
 for _ in $(seq 100); do [[ -e "$kept/DatiZemb.txt" ]] || break; sleep 0.1; done
 quit_within 2
 once_each "$data" "Verdi Luca" "Neri Sara"
+
+# 4. The teacher's share hangs.
+export ZB_PRELOAD="$hung_shim" ZB_HANG_WRITES_UNDER="$data"
+zb_launch
+play "Gialli Rita"
+sleep 0.5
+quit_within 2
+grep -q "quit results kept, sent at the next start" "$ZB_LOG" || fail "no quitting trace: $(grep quit "$ZB_LOG")"
+unset ZB_PRELOAD ZB_HANG_WRITES_UNDER
+grep -q "^Gialli Rita " "$kept/DatiZemb.txt" || fail "not kept: $(cat -A "$kept/DatiZemb.txt" 2>&1)"
+zb_launch
+for _ in $(seq 100); do [[ -e "$kept/DatiZemb.txt" ]] || break; sleep 0.1; done
+quit_within 2
+once_each "$data" "Verdi Luca" "Neri Sara" "Gialli Rita"
 echo "kept rounds: ok"

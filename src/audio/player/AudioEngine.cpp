@@ -26,25 +26,31 @@ AudioEngine::AudioEngine(std::unique_ptr<SoundOutput> output) : output_(std::mov
 
 AudioEngine::~AudioEngine() {
   for (auto& render : renders_) render.wait();
+  if (synthLoading_.valid()) synthLoading_.wait();
   output_->close();
 }
 
 void AudioEngine::renderAhead(Mixer::TrackId track) {
-  if (!mixer_.hasSynth()) return;
+  if (!synthLoading_.valid()) return;
   std::erase_if(renders_, [](const std::future<bool>& render) {
     return render.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   });
-  renders_.push_back(std::async(std::launch::async, [this, track] {
+  renders_.push_back(std::async(std::launch::async, [this, track, synth = synthLoading_] {
+    synth.wait();
     return mixer_.renderSong(track, LongestRenderedSeconds);
   }));
 }
 
-bool AudioEngine::prepareSynth() {
-  if (!synthTried_) {
-    synthTried_ = true;
-    if (auto path = findSoundFont()) mixer_.installSynth(Synth::load(*path, Mixer::SampleRate, Mixer::SongSlots));
+void AudioEngine::prepareSynth() {
+  if (!synthLoading_.valid()) {
+    // The mixer takes the synthesizer under its lock, whenever it comes.
+    synthLoading_ = std::async(std::launch::async, [this] {
+                      if (auto path = findSoundFont()) {
+                        mixer_.installSynth(Synth::load(*path, Mixer::SampleRate, Mixer::SongSlots));
+                      }
+                    }).share();
   }
-  return mixer_.hasSynth();
+  synthLoading_.wait_for(std::chrono::milliseconds(loadPatienceMillis_));
 }
 
 void AudioEngine::startOutput() {

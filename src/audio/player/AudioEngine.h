@@ -5,7 +5,7 @@
 // What the media players share: the mixer, the synthesizer and the sound
 // output. Whoever makes the players makes the engine first and gives it to
 // each of them; it must outlive them. Nothing heavy happens before it is needed: the soundfont is read
-// when the first song is opened, the device opened when something plays, and
+// when the first song is opened (on a thread of its own), the device opened when something plays, and
 // the device is closed again after a few idle seconds, so a silent game
 // costs no processor time. Used from the program's thread only.
 
@@ -33,11 +33,14 @@ class AudioEngine {
 
   Mixer& mixer() { return mixer_; }
 
-  // Loads the soundfont the first time; false when there is none (songs
-  // then play silently, keeping their time).
-  bool prepareSynth();
+  // Starts reading the soundfont the first time, on a thread of its own,
+  // and waits for it as long as for a media file (loadPatienceMillis).
+  // Songs play silently, keeping their time, until it is there, and for
+  // good when there is none.
+  void prepareSynth();
   // A short song just loaded on `track` is synthesized once beside the
-  // program's other work, to be played from its samples afterwards.
+  // program's other work, once the soundfont is read, to be played from
+  // its samples afterwards.
   void renderAhead(Mixer::TrackId track);
   // Songs up to this long are rendered: the falling tune, restarted for
   // every item, but not the music, which would take megabytes.
@@ -51,6 +54,14 @@ class AudioEngine {
   std::string outputDriver() const { return output_->driver(); }
   bool outputOpen() const { return output_->isOpen(); }
 
+  // How long opening a media file waits for it to be read before going on
+  // without it: the game's own files are read well within it, so their
+  // sound starts with the picture; a crafted file costs the window no more
+  // than this pause. Tests that want every file open after Open wait longer.
+  static constexpr int LoadPatienceMillis = 40;
+  int loadPatienceMillis() const { return loadPatienceMillis_; }
+  void setLoadPatienceMillis(int millis) { loadPatienceMillis_ = millis; }
+
   static constexpr int IdleCloseMillis = 5000;
   // How long all must be quiet before the device is closed.
   void setIdleCloseMillis(int millis) { idleTimer_.setInterval(millis); }
@@ -58,8 +69,9 @@ class AudioEngine {
  private:
   Mixer mixer_;
   std::unique_ptr<SoundOutput> output_;  // after the mixer: the output closes first
-  bool synthTried_ = false;
+  int loadPatienceMillis_ = LoadPatienceMillis;
   QTimer idleTimer_;
+  std::shared_future<void> synthLoading_;   // valid once asked for; waited for before the mixer goes
   std::vector<std::future<bool>> renders_;  // waited for before the mixer goes
 };
 

@@ -3,39 +3,16 @@
 
 #include "audio/player/MediaPlayer.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 
 #include <new>
-#include <span>
 
 #include "audio/player/AudioEngine.h"
 #include "audio/player/MediaFiles.h"
-#include "audio/player/MidiSong.h"
-#include "audio/player/SoundClip.h"
+#include "shared/Trace.h"
 
 namespace zembrolle {
-
-namespace {
-
-// Far more than any tune of the game; a bigger file is not read at all.
-constexpr qint64 LargestMidiFile = 4 * 1024 * 1024;
-
-bool isMidiFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) && file.read(4) == "MThd";
-}
-
-std::optional<MidiSong> readMidiFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > LargestMidiFile) return std::nullopt;
-  const QByteArray bytes = file.read(LargestMidiFile);
-  return parseMidiSong(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                 static_cast<std::size_t>(bytes.size())));
-}
-
-}  // namespace
 
 MediaPlayer::MediaPlayer(AudioEngine& engine, const QString& fileName, QObject* parent)
     : QObject(parent), engine_(engine), fileName_(fileName) {
@@ -47,6 +24,7 @@ MediaPlayer::MediaPlayer(AudioEngine& engine, const QString& fileName, QObject* 
 }
 
 MediaPlayer::~MediaPlayer() {
+  if (loading_) loading_->cancel();
   // After this the audio thread holds nothing of this player.
   engine_.mixer().removeTrack(track_);
   engine_.checkIdle();
@@ -58,44 +36,68 @@ void MediaPlayer::command(PlayerCommand command) {
   switch (command) {
     case PlayerCommand::Open: open(); break;
     case PlayerCommand::Prev: mixer.rewind(track_); break;
-    case PlayerCommand::Play: play(); break;
+    case PlayerCommand::Play:
+      if (loading_) {
+        playWhenLoaded_ = true;
+      } else {
+        play();
+      }
+      break;
     case PlayerCommand::Stop:
-    case PlayerCommand::Pause: mixer.halt(track_); break;
+    case PlayerCommand::Pause:
+      playWhenLoaded_ = false;
+      mixer.halt(track_);
+      break;
   }
   engine_.checkIdle();
 }
 
 void MediaPlayer::open() {
   const QString path = findMediaFile(fileName_);
-  if (open_ && path == openedPath_) return;
-  Mixer& mixer = engine_.mixer();
-  mixer.unload(track_);
+  if (loading_ ? path == loading_->path() : open_ && path == openedPath_) return;
+  if (loading_) std::exchange(loading_, nullptr)->cancel();
+  engine_.mixer().unload(track_);
   open_ = false;
   openedPath_.clear();
-
-  // Only a regular file is read: a pipe under a media file's name would
-  // keep the program waiting for a writer.
+  playWhenLoaded_ = false;
   if (!QFileInfo(path).isFile()) return;
 
+  // The file is read on a thread of its own. A game file is ready within
+  // the short wait below and opens as if read here; a slow one is taken
+  // when ready, the player silent meanwhile.
+  const std::uint64_t load = ++loads_;
+  loading_ = MediaLoad::start(path, this, [this, load] {
+    if (load == loads_ && loading_) finishLoading();
+  });
+  ZB_TRACE("media loading" << QFileInfo(path).fileName());
+  if (loading_->waitFor(engine_.loadPatienceMillis())) finishLoading();
+}
+
+void MediaPlayer::finishLoading() {
+  const std::shared_ptr<MediaLoad> load = std::exchange(loading_, nullptr);
+  LoadedMedia media = load->take();
+  Mixer& mixer = engine_.mixer();
   bool loaded = false;
   try {
-    if (isMidiFile(path)) {
-      if (auto song = readMidiFile(path)) {
-        engine_.prepareSynth();
-        loaded = mixer.loadSong(track_, std::move(*song));
-        if (loaded) engine_.renderAhead(track_);
-      }
-    } else if (auto clip = loadSoundClip(path.toStdString(), Mixer::SampleRate)) {
+    if (auto* song = std::get_if<Mixer::TimedSong>(&media)) {
+      engine_.prepareSynth();
+      loaded = mixer.loadSong(track_, std::move(*song));
+      if (loaded) engine_.renderAhead(track_);
+    } else if (auto* clip = std::get_if<std::vector<float>>(&media)) {
       loaded = mixer.loadClip(track_, std::move(*clip));
     }
   } catch (const std::bad_alloc&) {
-    // A file too big for the memory left is silent, like a missing one.
-    loaded = false;
+    loaded = false;  // too big for the memory left: silent, like a missing file
   }
   if (loaded) {
     open_ = true;
-    openedPath_ = path;
+    openedPath_ = load->path();
   }
+  ZB_TRACE("media" << (loaded ? "ready" : "silent") << QFileInfo(load->path()).fileName());
+  // A Play given while the file was loading starts now, or is answered
+  // with the failure code as any Play of a player with nothing open.
+  if (std::exchange(playWhenLoaded_, false)) play();
+  engine_.checkIdle();
 }
 
 void MediaPlayer::play() {

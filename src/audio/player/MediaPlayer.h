@@ -6,13 +6,17 @@
 // commands Open, Prev, Play, Stop and Pause, and it reports the end of a
 // play with `done`. It chooses MIDI or sampled sound from the file itself.
 // Commands never fail loudly: a missing or damaged file leaves the player
-// silent, and its Play is answered with `done(Failure)`.
+// silent, and its Play is answered with `done(Failure)`. Files are read off
+// the program's thread: a Play given while its file is still loading starts
+// when it is ready (see AudioEngine::loadPatienceMillis).
 
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
+#include "audio/player/MediaLoad.h"
 #include "audio/player/Mixer.h"
 #include "shared/Players.h"
 
@@ -45,6 +49,8 @@ class MediaPlayer : public QObject {
   void command(PlayerCommand command);
 
   bool isOpen() const { return open_; }
+  // The file named by the last Open is still being read.
+  bool isLoading() const { return loading_ != nullptr; }
   bool isPlaying() const;
   double position() const;  // seconds from the start
   double length() const;    // seconds
@@ -54,6 +60,7 @@ class MediaPlayer : public QObject {
 
  private:
   void open();
+  void finishLoading();
   void play();
   void reportLater(int notifyCode);
   void playEnded(std::uint64_t session);
@@ -63,6 +70,9 @@ class MediaPlayer : public QObject {
   QString fileName_;
   QString openedPath_;
   bool open_ = false;
+  std::shared_ptr<MediaLoad> loading_;
+  std::uint64_t loads_ = 0;  // counts loads; the report of an older one is stale
+  bool playWhenLoaded_ = false;
   std::uint64_t session_ = 0;  // counts commands; a report from an older one is stale
 };
 

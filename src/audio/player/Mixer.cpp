@@ -167,12 +167,19 @@ Mixer::Content Mixer::detachLocked(Track& track) {
   return old;
 }
 
-bool Mixer::loadSong(TrackId id, MidiSong song) {
-  const std::int64_t length = framesFromMicros(song.lengthMicros);
+Mixer::TimedSong Mixer::timeSong(const MidiSong& song) {
+  TimedSong timed;
+  timed.length = framesFromMicros(song.lengthMicros);
+  timed.messages.reserve(song.messages.size());
+  for (const MidiMessage& m : song.messages) timed.messages.push_back({framesFromMicros(m.micros), m});
+  return timed;
+}
+
+bool Mixer::loadSong(TrackId id, TimedSong song) {
+  const std::int64_t length = song.length;
   if (length <= 0) return false;
   Song loaded;
-  loaded.messages.reserve(song.messages.size());
-  for (const MidiMessage& m : song.messages) loaded.messages.push_back({framesFromMicros(m.micros), m});
+  loaded.messages = std::move(song.messages);
 
   Content old;
   std::lock_guard lock(mutex_);

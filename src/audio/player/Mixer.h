@@ -62,8 +62,21 @@ class Mixer {
   bool renderSong(TrackId id, int longestSeconds);
   bool isRendered(TrackId id) const;
 
+  struct TimedMessage {
+    std::int64_t frame;
+    MidiMessage message;
+  };
+  // A song's messages timed in frames. A crafted song has a million of
+  // them: it is timed on the thread that read it, not under the lock.
+  struct TimedSong {
+    std::vector<TimedMessage> messages;
+    std::int64_t length = 0;  // frames
+  };
+  static TimedSong timeSong(const MidiSong& song);
+
   // False (and nothing loaded) for an empty song or when every slot is taken.
-  bool loadSong(TrackId id, MidiSong song);
+  bool loadSong(TrackId id, TimedSong song);
+  bool loadSong(TrackId id, const MidiSong& song) { return loadSong(id, timeSong(song)); }
   // One channel at SampleRate; false when empty.
   bool loadClip(TrackId id, std::vector<float> samples);
   void unload(TrackId id);
@@ -88,10 +101,6 @@ class Mixer {
   void render(float* interleavedStereo, int frames);
 
  private:
-  struct TimedMessage {
-    std::int64_t frame;
-    MidiMessage message;
-  };
   // A song's sound from its start, its release included, 16-bit
   // interleaved stereo.
   struct Rendition {

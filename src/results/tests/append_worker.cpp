@@ -29,6 +29,9 @@
 
 #include "AppendWorkerRecords.h"
 #include "results/FileResultsLog.h"
+#include "results/ResultsWriter.h"
+
+#include <QCoreApplication>
 
 using namespace zembrolle;
 
@@ -66,7 +69,7 @@ int main(int argc, char** argv) {
   if (args.size() < 4 || args.size() % 2 != 0) {
     std::fprintf(stderr,
                  "usage: %s <workdir> <fallback> <writer> <rounds> [--file-size-limit <bytes>]"
-                 " [--first-round <n>] [--crash-after <steps>]\n",
+                 " [--first-round <n>] [--crash-after <steps>] [--quit-within <ms>]\n",
                  argv[0]);
     return 1;
   }
@@ -74,6 +77,7 @@ int main(int argc, char** argv) {
   const int rounds = args[3].toInt();
   int firstRound = 0;
   int crashAfter = 0;
+  int quitWithin = -1;
   for (qsizetype i = 4; i < args.size(); i += 2) {
     if (args[i] == "--file-size-limit") {
       if (!limitFileSize(args[i + 1])) return 1;
@@ -81,6 +85,8 @@ int main(int argc, char** argv) {
       firstRound = args[i + 1].toInt();
     } else if (args[i] == "--crash-after") {
       crashAfter = args[i + 1].toInt();
+    } else if (args[i] == "--quit-within") {
+      quitWithin = args[i + 1].toInt();
     } else {
       return 1;
     }
@@ -89,6 +95,22 @@ int main(int argc, char** argv) {
   const DeliveryProbe probe = [&](DeliveryStep) {
     if (++steps == crashAfter) killNow();
   };
+  if (quitWithin >= 0) {
+    // As the game does: its rounds go through the writer thread, and the
+    // pupil quits at once. Exit code 4: the program had to end leaving
+    // kept rounds to send, 5: it would have waited for a round not kept.
+    QCoreApplication app(argc, argv);
+    ResultsWriter results(std::make_unique<FileResultsLog>(
+        FileResultsLog::Places{args[0], args[1], std::chrono::seconds(10), probe}));
+    for (int round = firstRound; round < firstRound + rounds; ++round) {
+      results.store(workerRecord(writer, round), systemWallClock, [](const LogOutcome&) {});
+    }
+    switch (results.finishWithin(std::chrono::milliseconds(quitWithin))) {
+      case ResultsWriter::Ending::Written: return 0;
+      case ResultsWriter::Ending::KeptAlone: std::_Exit(4);
+      case ResultsWriter::Ending::Writing: std::_Exit(5);
+    }
+  }
   FileResultsLog log({args[0], args[1], std::chrono::seconds(10), probe});
   int status = 0;
   const auto count = [&](const LogOutcome& outcome) {

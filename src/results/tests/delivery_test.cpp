@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -179,10 +181,14 @@ QProcessEnvironment withLocksRefusedUnder(const QString& folder, int error = ENO
 struct Killing {
   int crashes;         // kills in a row at the same step
   bool fallbackLocks;  // whether the fallback folder takes record locks
+  // Whether the killed program was storing a round of its own (kept
+  // first, then sent with the others), not only delivering at start-up.
+  bool playing = false;
 };
 
 void PrintTo(const Killing& killing, std::ostream* out) {
-  *out << killing.crashes << (killing.fallbackLocks ? " kill(s)" : " kill(s), fallback without locks");
+  *out << killing.crashes << (killing.fallbackLocks ? " kill(s)" : " kill(s), fallback without locks")
+       << (killing.playing ? ", storing a round" : "");
 }
 
 class KilledDelivery : public ::testing::TestWithParam<Killing> {};
@@ -221,23 +227,30 @@ TEST_P(KilledDelivery, EveryRecordEndsUpExactlyOnceInEachLog) {
     ASSERT_TRUE(writeBytes(lab.dataFolder() + "DatiZembDettaglio.csv", otherDetail));
     ASSERT_TRUE(lab.pointAtDataFolder());
 
+    const bool playing = GetParam().playing;
+    const QStringList ownRound{"1", "--first-round", "3"};
     for (int crash = 0; crash < crashes; ++crash) {
-      auto killed = startAppendWorker(args + QStringList{"0", "--crash-after", QString::number(step)},
-                                      environment);
+      auto killed = startAppendWorker(
+          args + (playing ? ownRound : QStringList{"0"}) + QStringList{"--crash-after", QString::number(step)},
+          environment);
       ASSERT_TRUE(killed->waitForFinished(60'000));
       if (killed->exitStatus() == QProcess::NormalExit) everyStepTried = true;
     }
-    auto restarted = startAppendWorker(args + QStringList{"1", "--first-round", "3"}, environment);
+    // Killed while storing its round, the program had kept it in the logs
+    // whose step "round kept" (the first three, one a log) came before.
+    const auto ownKeptIn = [&](int log) { return !playing || everyStepTried || step > log; };
+    auto restarted = startAppendWorker(args + (playing ? QStringList{"0"} : ownRound), environment);
     ASSERT_TRUE(restarted->waitForFinished(60'000));
     EXPECT_EQ(restarted->exitCode(), 0);
 
-    const QByteArray own3Text = textLogRecord(workerRecord(5, 3), When);
-    const QByteArray own3Csv = csvLogRecord(workerRecord(5, 3), When);
+    const QByteArray own3Text = ownKeptIn(0) ? textLogRecord(workerRecord(5, 3), When) : QByteArray();
+    const QByteArray own3Csv = ownKeptIn(1) ? csvLogRecord(workerRecord(5, 3), When) : QByteArray();
     EXPECT_EQ(withoutStamps(readBytes(lab.dataFolder() + "DatiZemb.txt")),
               withoutStamps(otherText + keptText.mid(textLogHeader().size()) + own3Text));
     EXPECT_EQ(withoutStamps(readBytes(lab.dataFolder() + "DatiZemb.csv")),
               withoutStamps(otherCsv + keptCsv.mid(csvLogHeader().size()) + own3Csv));
-    const QByteArray own3Detail = detailLogRecord(workerRecord(5, 3), When, newRoundSource(When));
+    const QByteArray own3Detail =
+        ownKeptIn(2) ? detailLogRecord(workerRecord(5, 3), When, newRoundSource(When)) : QByteArray();
     EXPECT_EQ(withoutRoundIds(readBytes(lab.dataFolder() + "DatiZembDettaglio.csv")),
               withoutRoundIds(otherDetail + keptDetail.mid(detailLogHeader().size()) + own3Detail));
     EXPECT_EQ(lab.fallbackFiles(), QStringList{"consegna.lock"});
@@ -245,17 +258,20 @@ TEST_P(KilledDelivery, EveryRecordEndsUpExactlyOnceInEachLog) {
   }
 }
 
+// A round stored twice would be two rounds: a program storing its own is
+// killed once.
 const Killing Killings[] = {
-    {1, true}, {2, true},
+    {1, true}, {2, true}, {1, true, true},
 #ifdef RESULTS_NO_LOCKS_SHIM
-    {1, false}, {2, false},
+    {1, false}, {2, false}, {1, false, true},
 #endif
 };
 
 INSTANTIATE_TEST_SUITE_P(Delivery, KilledDelivery, ::testing::ValuesIn(Killings),
                          [](const auto& test) {
                            return std::string(test.param.crashes == 1 ? "KilledOnce" : "KilledTwice") +
-                                  (test.param.fallbackLocks ? "" : "WithoutLocks");
+                                  (test.param.fallbackLocks ? "" : "WithoutLocks") +
+                                  (test.param.playing ? "StoringARound" : "");
                          });
 
 // A delivery cut short towards a folder that is then taken away: while the
@@ -383,6 +399,57 @@ TEST(Delivery, FallbackWithoutRecordLocksStillKeepsAndDelivers) {
     EXPECT_EQ(withoutStamps(readBytes(lab.dataFolder() + "DatiZemb.csv")),
               withoutStamps(csvLogHeader() + csvLines({0, 1, 2})));
     EXPECT_FALSE(QFile::exists(lab.fallback() + "DatiZemb.txt"));
+  }
+}
+#endif
+
+#ifdef RESULTS_HUNG_SHARE_SHIM
+// The data folder's share stops answering while a round is sent, and the
+// pupil quits: the program ends at once, the round kept on this computer,
+// and the next start delivers it exactly once. A round still waiting its
+// turn behind the stuck one is not kept yet: the program says it must wait.
+TEST(Delivery, QuittingWhileTheShareHangsKeepsTheRoundForTheNextStart) {
+  const struct {
+    const char* what;
+    int rounds;
+    int exitCode;
+  } rows[] = {
+      {"the round being sent", 1, 4},
+      {"a second round waiting behind it", 2, 5},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Lab lab;
+    ASSERT_TRUE(lab.pointAtDataFolder());
+    ASSERT_TRUE(QDir().mkpath(lab.dataFolder()));
+    QProcessEnvironment hung = QProcessEnvironment::systemEnvironment();
+    hung.insert("LD_PRELOAD", RESULTS_HUNG_SHARE_SHIM);
+    hung.insert("ZB_HANG_WRITES_UNDER", lab.dataFolder());
+    hung.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
+    const QStringList args{lab.work.path(), lab.fallback(), "1"};
+    auto quitting =
+        startAppendWorker(args + QStringList{QString::number(row.rounds), "--quit-within", "1500"}, hung);
+    QElapsedTimer clock;
+    clock.start();
+    const bool ended = quitting->waitForFinished(30'000);
+    if (!ended) quitting->kill();
+    ASSERT_TRUE(ended) << "quitting never ended";
+    std::printf("[ figures  ] %s: quitting took %lld ms\n", row.what, static_cast<long long>(clock.elapsed()));
+    EXPECT_EQ(quitting->exitCode(), row.exitCode);
+    EXPECT_EQ(withoutStamps(readBytes(lab.fallback() + "DatiZemb.txt")),
+              withoutStamps(textLogHeader() + textLines({0})))
+        << "the round is kept on this computer";
+
+    auto restarted = startAppendWorker(args + QStringList{"0"});
+    ASSERT_TRUE(restarted->waitForFinished(60'000));
+    EXPECT_EQ(restarted->exitCode(), 0);
+    EXPECT_EQ(withoutStamps(readBytes(lab.dataFolder() + "DatiZemb.txt")),
+              withoutStamps(textLogHeader() + textLines({0})));
+    EXPECT_EQ(withoutStamps(readBytes(lab.dataFolder() + "DatiZemb.csv")),
+              withoutStamps(csvLogHeader() + csvLines({0})));
+    EXPECT_EQ(withoutRoundIds(readBytes(lab.dataFolder() + "DatiZembDettaglio.csv")),
+              withoutRoundIds(detailLogHeader() + detailLines({0})));
+    EXPECT_EQ(lab.fallbackFiles(), QStringList{"consegna.lock"});
   }
 }
 #endif

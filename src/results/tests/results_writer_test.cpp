@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -149,3 +150,58 @@ TEST(ResultsWriter, QuittingWhileALogIsHeldKeepsItsRoundsAndEndsAtOnce) {
   EXPECT_FALSE(QFile::exists(fallback + "DatiZemb.txt"));
 }
 #endif
+
+namespace {
+
+// A log that hangs on its first round until the test lets it go, as a share
+// that stopped answering, saying whether that round was kept first.
+class HungLog : public ResultsLog {
+ public:
+  HungLog(std::shared_future<void> release, bool keptFirst)
+      : release_(std::move(release)), keptFirst_(keptFirst) {}
+  LogOutcome append(const RoundRecord& record, const WallClock&) override {
+    if (record.avanzamento == 1) {
+      hanging_ = true;
+      release_.wait();
+      hanging_ = false;
+    }
+    return {RecordStore::DataFolder, RecordStore::DataFolder, {}, {}, 0, 0, {}, {}};
+  }
+  bool onlyKeptLeft() const override { return hanging_ && keptFirst_; }
+
+ private:
+  std::shared_future<void> release_;
+  const bool keptFirst_;
+  std::atomic<bool> hanging_{false};
+};
+
+}  // namespace
+
+// Quitting waits a bounded while; a write stuck on the data folder lets the
+// program end only when all it holds is kept on this computer and no other
+// round waits behind it.
+TEST(ResultsWriter, QuittingEndsAtOnceOnlyWhenWhatIsStuckIsKept) {
+  const struct {
+    const char* what;
+    bool hangs;
+    bool keptFirst;
+    int rounds;
+    ResultsWriter::Ending ending;
+  } rows[] = {
+      {"nothing stuck", false, true, 2, ResultsWriter::Ending::Written},
+      {"a kept round stuck", true, true, 1, ResultsWriter::Ending::KeptAlone},
+      {"a round stuck before it was kept", true, false, 1, ResultsWriter::Ending::Writing},
+      {"a round waiting behind a kept one", true, true, 2, ResultsWriter::Ending::Writing},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::promise<void> release;
+    if (!row.hangs) release.set_value();
+    ResultsWriter writer(std::make_unique<HungLog>(release.get_future().share(), row.keptFirst));
+    for (int n = 1; n <= row.rounds; ++n) {
+      writer.store({"Rossi Mario", "Liv.1", 10, 0, n}, [] { return QDateTime(); }, [](const LogOutcome&) {});
+    }
+    EXPECT_EQ(writer.finishWithin(std::chrono::milliseconds(300)), row.ending);
+    if (row.hangs) release.set_value();  // the writer may be destroyed now
+  }
+}

@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
   }
   report("start");
   AudioEngine engine;
+  engine.setLoadPatienceMillis(60'000);  // the figures below are of files read and a soundfont loaded
   GamePlayers players(engine);
   report("three players made");
   const Player all[] = {Player::Mci33, Player::MciDiscesa, Player::MciEsplosione};

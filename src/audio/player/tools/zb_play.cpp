@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
   int waiting = 0;
   double longest = 0;
   AudioEngine engine;
+  engine.setLoadPatienceMillis(60'000);  // no window to keep answering: each file is read before going on
   std::vector<std::unique_ptr<MediaPlayer>> players;
   for (const QString& file : files) {
     auto player = std::make_unique<MediaPlayer>(engine, file);
