@@ -116,7 +116,7 @@ TEST(DetailLog, HeaderBlankAndBrokenLinesAreToldApart) {
       roundOf("A", "Liv.1", {{1, 10.0, "a", Outcome::Colpito, {{u'a', 1, State::Typed, 5, {}}}}}), Ended,
       Source);
   EXPECT_EQ(readDetailLogLine(row.chopped(2)).kind, DetailLineKind::Row);
-  for (const QByteArray broken : {row.left(row.size() / 2), row.chopped(2).replace("colpito", "preso"),
+  for (const QByteArray& broken : {row.left(row.size() / 2), row.chopped(2).replace("colpito", "preso"),
                                   row.chopped(2).replace("battuto", "forse"), row.chopped(2) + ";x",
                                   QByteArray(row).replace(";a;1;", ";ab;1;")}) {
     EXPECT_EQ(readDetailLogLine(broken).kind, DetailLineKind::Unreadable) << broken.constData();
