@@ -39,7 +39,38 @@ std::optional<CharRecord::State> stateOf(const QString& text) {
   return std::nullopt;
 }
 
+// The digits of text[from, from + count), or -1 unless they are all digits.
+int digits(QStringView text, qsizetype from, qsizetype count) {
+  int value = 0;
+  for (const QChar c : text.sliced(from, count)) {
+    if (c < u'0' || c > u'9') return -1;
+    value = value * 10 + (c.unicode() - u'0');
+  }
+  return value;
+}
+
+// The layout the game writes, read digit by digit: millions of rows pass
+// here, and a date parsed by the general parser costs a look at the
+// system's time zone each time.
+std::optional<QDateTime> fixedTimeOf(QStringView text) {
+  constexpr QStringView Layout = u"0000-00-00 00:00:00.000";
+  if (text.size() != 19 && text.size() != 23) return std::nullopt;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (Layout[i] != u'0' && text[i] != Layout[i]) return std::nullopt;
+  }
+  const int year = digits(text, 0, 4), month = digits(text, 5, 2), day = digits(text, 8, 2);
+  const int hour = digits(text, 11, 2), minute = digits(text, 14, 2), second = digits(text, 17, 2);
+  const int millis = text.size() == 23 ? digits(text, 20, 3) : 0;
+  if (std::min({year, month, day, hour, minute, second, millis}) < 0) return std::nullopt;
+  const QDate date(year, month, day);
+  const QTime time(hour, minute, second, millis);
+  return date.isValid() && time.isValid() ? QDateTime(date, time, Qt::UTC) : QDateTime();
+}
+
 QDateTime timeOf(const QString& text, QStringView form) {
+  if (text.size() == form.size()) {
+    if (const auto fixed = fixedTimeOf(text)) return *fixed;
+  }
   const QDateTime local = QDateTime::fromString(text, form.toString());
   // As written, never moved by a daylight-saving rule.
   return local.isValid() ? QDateTime(local.date(), local.time(), Qt::UTC) : QDateTime();
