@@ -27,7 +27,7 @@ void DetailTail::rewind() {
 }
 
 void DetailTail::readLine(QByteArrayView line, const RowSink& sink, Update& update) {
-  const DetailLine read = readDetailLogLine(line);
+  const DetailLine read = reader_.read(line);
   if (read.kind == DetailLineKind::Row) {
     ++update.rows;
     if (sink) sink(read.row);

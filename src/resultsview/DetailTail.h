@@ -67,6 +67,7 @@ class DetailTail {
   QByteArray head_;        // the first ones, to notice a replaced file
   bool skipping_ = false;  // offset_ is inside a line too long to read
   int unreadable_ = 0;
+  DetailLineReader reader_;
 };
 
 }  // namespace zembrolle

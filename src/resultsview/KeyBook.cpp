@@ -17,7 +17,7 @@ void addTable(KeyTable& to, const KeyTable& from) {
   for (const auto& [key, figures] : from) to[key].add(figures);
 }
 
-void count(KeyFigures& figures, const DetailRow& row, int wrongKeys) {
+void count(KeyFigures& figures, const DetailRow& row, int wrongKeys, bool typedInstead) {
   ++figures.expected;
   if (row.state == CharRecord::State::Typed) {
     ++figures.right;
@@ -26,7 +26,7 @@ void count(KeyFigures& figures, const DetailRow& row, int wrongKeys) {
     ++figures.missed;
   }
   figures.errors += wrongKeys;
-  if (wrongKeys == 0) return;
+  if (wrongKeys == 0 || !typedInstead) return;
   for (const QChar typed : row.wrongKeys) {
     if (typed != Escape) ++figures.typedInstead[typed];
   }
@@ -88,8 +88,8 @@ void KeyBook::add(const DetailRow& row) {
   if (!countsForKeys(row)) return;
   const int wrongKeys = wrongKeyCount(row);
   const QChar key = keyOf(row.character);
-  count(name_->total[key], row, wrongKeys);
-  if (day_) count((*day_)[key], row, wrongKeys);
+  count(name_->total[key], row, wrongKeys, options_.typedInstead);
+  if (day_) count((*day_)[key], row, wrongKeys, options_.typedInstead);
   if (!round) return;
   ++round->characters;
   if (row.state == CharRecord::State::Typed) {

@@ -34,6 +34,7 @@ class KeyBook {
   struct Options {
     bool days = true;    // figures day by day, for a date range
     bool rounds = true;  // a summary of every round, for the trends
+    bool typedInstead = true;  // the keys typed instead, for the hardest keys
   };
   KeyBook() = default;
   explicit KeyBook(Options options) : options_(options) {}

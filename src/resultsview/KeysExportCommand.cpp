@@ -49,8 +49,8 @@ QByteArray keysCsv(std::vector<PupilKeys> pupils) {
 }
 
 int exportKeys(const QString& outFile, const QStringList& inputs, QTextStream& errors, const QString& baseDir) {
-  // The figures only: no day or round is needed for the table.
-  KeyBook book(KeyBook::Options{false, false});
+  // The table's figures only: no day, round or key typed instead.
+  KeyBook book(KeyBook::Options{false, false, false});
   QStringList unreadable;
   int unreadableLines = 0;
   const QStringList paths = detailLogPaths(inputs, baseDir);

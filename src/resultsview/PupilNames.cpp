@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <utility>
 
 #include "resultsview/LogInputs.h"
 
@@ -21,6 +22,9 @@ constexpr char Tab = '\t';
 // A class's merges fill a few kilobytes; more is not a merges file.
 constexpr qsizetype MaxFileBytes = 1 << 20;
 constexpr qsizetype MaxLineBytes = 1024;
+// Longer is no name a pupil types; a merge of two such names always fits
+// in a line.
+constexpr qsizetype MaxNameChars = 200;
 
 }  // namespace
 
@@ -42,7 +46,10 @@ bool PupilMerges::merge(const QString& name, const QString& pupil) {
   const QString from = pupilKey(name);
   const QString to = pupilKey(pupil);
   // Already one pupil (a loop would be the only change).
-  if (from.isEmpty() || to.isEmpty() || pupilOf(from) == pupilOf(to)) return false;
+  if (from.isEmpty() || to.isEmpty() || from.size() > MaxNameChars || to.size() > MaxNameChars ||
+      pupilOf(from) == pupilOf(to)) {
+    return false;
+  }
   links_.insert(from, {to, {name.simplified(), pupil.simplified()}, next_++});
   return true;
 }
@@ -89,6 +96,7 @@ MergesRead readMergesBytes(QByteArrayView bytes) {
     ++read.badLines;
   }
   qsizetype start = 0;
+  bool first = true;
   while (start < bytes.size()) {
     qsizetype end = bytes.indexOf('\n', start);
     if (end < 0) end = bytes.size();
@@ -98,7 +106,8 @@ MergesRead readMergesBytes(QByteArrayView bytes) {
     if (line.trimmed().isEmpty()) continue;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(line);
-    if (text == Header) continue;
+    // The header names no merge only as the first line.
+    if (std::exchange(first, false) && text == Header) continue;
     const qsizetype tab = text.indexOf(u'\t');
     if (line.size() > MaxLineBytes || utf8.hasError() || tab < 0 || text.indexOf(u'\t', tab + 1) >= 0 ||
         !read.merges.merge(text.left(tab), text.mid(tab + 1))) {

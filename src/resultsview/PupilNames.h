@@ -39,7 +39,8 @@ class PupilMerges {
   };
 
   // The rounds under `name` are `pupil`'s from now on, replacing what
-  // `name` was merged with before. False when they are one pupil already.
+  // `name` was merged with before. False when they are one pupil already,
+  // or when a name is empty or longer than any name a pupil types.
   bool merge(const QString& name, const QString& pupil);
   // The rounds under `name` are its own again.
   bool unmerge(const QString& name);

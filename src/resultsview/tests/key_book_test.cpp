@@ -175,10 +175,10 @@ TEST(KeyBook, EscapeAmongTheWrongKeysIsNoError) {
 }
 
 TEST(KeyBook, KeepsOnlyWhatItIsAskedFor) {
-  KeyBook book(KeyBook::Options{false, false});
+  KeyBook book(KeyBook::Options{false, false, false});
   feed(book, classLog());
   const std::vector<PupilKeys> pupils = book.pupils();
-  EXPECT_EQ(find(pupils, "mario rossi")->keys.at(u'È'), figures(2, 2, 0, 1, 800, {{u'e', 1}}));
+  EXPECT_EQ(find(pupils, "mario rossi")->keys.at(u'È'), figures(2, 2, 0, 1, 800));
   EXPECT_TRUE(find(pupils, "mario rossi")->rounds.empty());
   EXPECT_TRUE(book.keysOf({}, {}, QDate(2026, 3, 2), {}).empty());
 }

@@ -97,8 +97,10 @@ TEST(MergesFile, SkipsAndCountsEveryLineThatIsNoMerge) {
        {{QString::fromUtf8("ma\0rio", 6), "Rossi"}}, 0},
       {"a chain, then the line closing a loop, then a repeat",
        "a\tb\r\nb\tc\r\nc\ta\r\na\tb\r\n", {{"a", "b"}, {"b", "c"}}, 2},
-      {"a line far too long", "x\t" + QByteArray(5000, 'y') + "\r\nanna\tVerdi Anna\r\n",
-       {{"anna", "Verdi Anna"}}, 1},
+      {"a line far too long, a name too long", "x\t" + QByteArray(5000, 'y') + "\r\nx\t" +
+       QByteArray(201, 'y') + "\r\nanna\tVerdi Anna\r\n", {{"anna", "Verdi Anna"}}, 2},
+      {"the header's words past the first line are a merge", "mario\tRossi\r\nNome scritto\tAlunno\r\n",
+       {{"mario", "Rossi"}, {"Nome scritto", "Alunno"}}, 0},
   };
   for (const Case& c : cases) {
     const MergesRead read = readMergesBytes(c.bytes);
