@@ -104,7 +104,8 @@ MergesRead readMergesBytes(QByteArrayView bytes) {
     start = end + 1;
     if (line.endsWith('\r')) line.chop(1);
     if (line.trimmed().isEmpty()) continue;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // A BOM was taken off the file's start; within, U+FEFF is a character.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString text = utf8.decode(line);
     // The header names no merge only as the first line.
     if (std::exchange(first, false) && text == Header) continue;

@@ -99,6 +99,8 @@ TEST(MergesFile, SkipsAndCountsEveryLineThatIsNoMerge) {
        "a\tb\r\nb\tc\r\nc\ta\r\na\tb\r\n", {{"a", "b"}, {"b", "c"}}, 2},
       {"a line far too long, a name too long", "x\t" + QByteArray(5000, 'y') + "\r\nx\t" +
        QByteArray(201, 'y') + "\r\nanna\tVerdi Anna\r\n", {{"anna", "Verdi Anna"}}, 2},
+      {"U+FEFF opening a line past the file's start is part of the name",
+       "\xEF\xBB\xBFmario\tRossi\r\n\xEF\xBB\xBF" "anna\tVerdi\r\n", {{"mario", "Rossi"}, {u"\uFEFFanna"_qs, "Verdi"}}, 0},
       {"the header's words past the first line are a merge", "mario\tRossi\r\nNome scritto\tAlunno\r\n",
        {{"mario", "Rossi"}, {"Nome scritto", "Alunno"}}, 0},
   };
