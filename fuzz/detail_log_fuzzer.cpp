@@ -3,7 +3,9 @@
 
 // Whatever bytes a line of the detailed log holds, it reads as a row, a
 // header, a blank or an unreadable line, never failing in another way; and
-// a row read back and written again reads as the same row.
+// a row read back and written again reads as the same row. Read as lines of
+// one log by one reader, which decodes again only what changed from the line
+// before, every line reads as it reads alone.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -18,6 +20,12 @@ using namespace zembrolle;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
   const std::string line = in.ConsumeRemainingBytesAsString();
+  DetailLineReader reader;
+  for (const QByteArray& part : QByteArray::fromStdString(line).split('\n')) {
+    const DetailLine shared = reader.read(part);
+    const DetailLine alone = readDetailLogLine(part);
+    check(shared.kind == alone.kind && shared.row == alone.row);
+  }
   const DetailLine read = readDetailLogLine(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())));
   if (read.kind != DetailLineKind::Row) return 0;
   const DetailRow& row = read.row;

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 #include "results/RoundRecord.h"
@@ -72,5 +73,33 @@ struct DetailLine {
 
 // `line` is one line's bytes without its LF; a CR before it is ignored.
 DetailLine readDetailLogLine(QByteArrayView line);
+
+// The same for the lines of one log read in order, faster: the rows of a
+// round repeat its fields and those of their item, which are decoded once.
+class DetailLineReader {
+ public:
+  DetailLine read(QByteArrayView line);
+
+  struct RoundPart {
+    QString roundId, pcName, nomeAlunno, esercizio;
+    QDateTime roundStart, roundEnd;
+    bool abandoned = false;
+    bool readable = false;
+  };
+  struct ItemPart {
+    int itemPosition = 0;
+    QDateTime fallStart;
+    QString item;
+    ItemRecord::Outcome outcome = ItemRecord::Outcome::Atterrato;
+    bool readable = false;
+  };
+
+ private:
+  QByteArray roundBytes_;  // the raw fields of the round read last
+  RoundPart round_;
+  QByteArray itemBytes_;   // and of its item
+  ItemPart item_;
+  std::array<QString, 256> characters_;  // a character of one byte, read
+};
 
 }  // namespace zembrolle

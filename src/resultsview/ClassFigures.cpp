@@ -91,11 +91,13 @@ std::vector<PupilFigures> classFigures(const ResultsBook& book, const RoundFilte
 }
 
 void sortByName(const ResultsBook& book, std::vector<PupilFigures>& rows) {
-  const auto keyOf = [&](const PupilFigures& row) -> const QString& {
-    return book.pupils()[static_cast<std::size_t>(row.pupil)].key;
+  const auto pupilOf = [&](const PupilFigures& row) -> const Pupil& {
+    return book.pupils()[static_cast<std::size_t>(row.pupil)];
   };
   std::sort(rows.begin(), rows.end(), [&](const PupilFigures& a, const PupilFigures& b) {
-    return keyOf(a) < keyOf(b);
+    const Pupil& left = pupilOf(a);
+    const Pupil& right = pupilOf(b);
+    return shownBefore(left.name, left.key, right.name, right.key);
   });
 }
 

@@ -102,6 +102,7 @@ struct PupilKeys {
   QString name;  // as shown: the spelling of the latest round
   KeyTable keys;
   std::vector<RoundKeys> rounds;  // in the order they ended
+  bool operator==(const PupilKeys&) const = default;
 };
 
 }  // namespace zembrolle

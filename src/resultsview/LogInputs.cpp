@@ -8,12 +8,12 @@
 
 #include "results/CsvLogFormat.h"
 #include "results/DataFolder.h"
+#include "results/DetailLogFormat.h"
 
 namespace zembrolle {
 
-QString logInFolder(const QString& folder) {
+QString fileInFolder(const QString& folder, const QString& exact) {
   const QDir dir(folder);
-  const QString exact = QString::fromLatin1(CsvLogFileName);
   if (QFileInfo(dir.filePath(exact)).isFile()) return QDir::cleanPath(dir.absoluteFilePath(exact));
   for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
     if (name.compare(exact, Qt::CaseInsensitive) == 0) {
@@ -23,13 +23,15 @@ QString logInFolder(const QString& folder) {
   return QDir::cleanPath(dir.absoluteFilePath(exact));
 }
 
-QStringList logPaths(const QStringList& inputs, const QString& baseDir) {
+namespace {
+
+QStringList pathsFor(const QStringList& inputs, const QString& baseDir, const QString& logName) {
   const QDir base(baseDir.isEmpty() ? QDir::currentPath() : baseDir);
-  if (inputs.isEmpty()) return {logInFolder(readDataFolder(base.absolutePath()))};
+  if (inputs.isEmpty()) return {fileInFolder(readDataFolder(base.absolutePath()), logName)};
   QStringList paths;
   for (const QString& input : inputs) {
     const QString absolute = base.absoluteFilePath(input);
-    const QString path = QFileInfo(absolute).isDir() ? logInFolder(absolute)
+    const QString path = QFileInfo(absolute).isDir() ? fileInFolder(absolute, logName)
                                                       : QDir::cleanPath(absolute);
     const QString canonical = QFileInfo(path).canonicalFilePath();
     const QString same = canonical.isEmpty() ? path : canonical;
@@ -41,6 +43,22 @@ QStringList logPaths(const QStringList& inputs, const QString& baseDir) {
     if (!known) paths.append(path);
   }
   return paths;
+}
+
+}  // namespace
+
+QString logInFolder(const QString& folder) { return fileInFolder(folder, QString::fromLatin1(CsvLogFileName)); }
+
+QStringList logPaths(const QStringList& inputs, const QString& baseDir) {
+  return pathsFor(inputs, baseDir, QString::fromLatin1(CsvLogFileName));
+}
+
+QString detailLogInFolder(const QString& folder) {
+  return fileInFolder(folder, QString::fromLatin1(DetailLogFileName));
+}
+
+QStringList detailLogPaths(const QStringList& inputs, const QString& baseDir) {
+  return pathsFor(inputs, baseDir, QString::fromLatin1(DetailLogFileName));
 }
 
 }  // namespace zembrolle

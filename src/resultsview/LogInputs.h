@@ -11,6 +11,10 @@
 
 namespace zembrolle {
 
+// The file `name` in `folder`, matched without regard to case (a copy from
+// a Windows machine may change it); `name` there when none.
+QString fileInFolder(const QString& folder, const QString& name);
+
 // The log in `folder`, matched without regard to case (a copy from a
 // Windows machine may be "datizemb.csv"); "DatiZemb.csv" there when none.
 QString logInFolder(const QString& folder);
@@ -19,5 +23,9 @@ QString logInFolder(const QString& folder);
 // once; for no inputs, the log in the folder the data-folder file of
 // `baseDir` names, as the game itself finds it.
 QStringList logPaths(const QStringList& inputs, const QString& baseDir = QString());
+
+// The same for the detailed log: a folder stands for the detailed log in it.
+QString detailLogInFolder(const QString& folder);
+QStringList detailLogPaths(const QStringList& inputs, const QString& baseDir = QString());
 
 }  // namespace zembrolle

@@ -7,10 +7,6 @@
 
 namespace zembrolle {
 
-QString pupilKey(const QString& name) {
-  return name.simplified().toCaseFolded();
-}
-
 QString ResultsBook::shared(const QString& text) {
   const auto found = texts_.constFind(text);
   if (found != texts_.cend()) return *found;
@@ -27,35 +23,49 @@ QList<int> ResultsBook::add(QList<LoggedRound> rounds) {
   if (needed > rounds_.capacity()) rounds_.reserve(std::max(needed, 2 * rounds_.capacity()));
   for (LoggedRound& round : rounds) {
     round.esercizio = shared(round.esercizio);
-    int index = -1;
-    const auto spelt = bySpelling_.constFind(round.nomeAlunno);
-    if (spelt != bySpelling_.cend()) {
-      index = *spelt;
-      round.nomeAlunno = spelt.key();  // one copy of each spelling
-    } else {
-      const QString key = pupilKey(round.nomeAlunno);
-      index = byKey_.value(key, -1);
-      if (index < 0) {
-        index = static_cast<int>(pupils_.size());
-        byKey_.insert(key, index);
-        pupils_.push_back({key, round.nomeAlunno.simplified(), round.quando, {}});
-      }
-      bySpelling_.insert(round.nomeAlunno, index);
-    }
-    Pupil& pupil = pupils_[static_cast<std::size_t>(index)];
-    // Ties go to the round read later: it was written later.
-    if (round.quando >= pupil.latest) {
-      pupil.latest = round.quando;
-      if (pupil.name != round.nomeAlunno) pupil.name = round.nomeAlunno.simplified();
-    }
-    pupil.rounds.push_back(static_cast<int>(rounds_.size()));
     rounds_.push_back(std::move(round));
+    const int index = group(static_cast<int>(rounds_.size()) - 1);
     if (!seen.contains(index)) {
       seen.insert(index);
       touched.append(index);
     }
   }
   return touched;
+}
+
+int ResultsBook::group(int roundIndex) {
+  LoggedRound& round = rounds_[static_cast<std::size_t>(roundIndex)];
+  int index = -1;
+  const auto spelt = bySpelling_.constFind(round.nomeAlunno);
+  if (spelt != bySpelling_.cend()) {
+    index = *spelt;
+    round.nomeAlunno = spelt.key();  // one copy of each spelling
+  } else {
+    const QString key = merges_.pupilOf(pupilKey(round.nomeAlunno));
+    index = byKey_.value(key, -1);
+    if (index < 0) {
+      index = static_cast<int>(pupils_.size());
+      byKey_.insert(key, index);
+      pupils_.push_back({key, round.nomeAlunno.simplified(), round.quando, {}});
+    }
+    bySpelling_.insert(round.nomeAlunno, index);
+  }
+  Pupil& pupil = pupils_[static_cast<std::size_t>(index)];
+  // Ties go to the round read later: it was written later.
+  if (round.quando >= pupil.latest) {
+    pupil.latest = round.quando;
+    if (pupil.name != round.nomeAlunno) pupil.name = round.nomeAlunno.simplified();
+  }
+  pupil.rounds.push_back(roundIndex);
+  return index;
+}
+
+void ResultsBook::setMerges(PupilMerges merges) {
+  merges_ = std::move(merges);
+  pupils_.clear();
+  byKey_.clear();
+  bySpelling_.clear();
+  for (int i = 0; i < static_cast<int>(rounds_.size()); ++i) group(i);
 }
 
 void ResultsBook::clear() {

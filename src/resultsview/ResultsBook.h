@@ -3,9 +3,9 @@
 
 #pragma once
 // Every round read from the logs, grouped by pupil. Rounds are the same
-// pupil's when their names are equal after trimming, collapsing runs of
-// blanks and ignoring case; a pupil is shown with the spelling of the
-// latest round.
+// pupil's when their names differ only in case, blanks or word order
+// (pupilKey), or when the teacher merged the names; a pupil is shown with
+// the spelling of the latest round.
 
 #include <QHash>
 #include <QList>
@@ -15,11 +15,9 @@
 #include <vector>
 
 #include "results/LoggedRound.h"
+#include "resultsview/PupilNames.h"
 
 namespace zembrolle {
-
-// The name two rounds of the same pupil share.
-QString pupilKey(const QString& name);
 
 struct Pupil {
   QString key;
@@ -34,6 +32,9 @@ class ResultsBook {
   // touched (indexes into pupils()).
   QList<int> add(QList<LoggedRound> rounds);
   void clear();
+  // Groups every round again under these merges, and the rounds added later.
+  void setMerges(PupilMerges merges);
+  const PupilMerges& merges() const { return merges_; }
 
   const std::vector<LoggedRound>& rounds() const { return rounds_; }
   const std::vector<Pupil>& pupils() const { return pupils_; }
@@ -43,12 +44,15 @@ class ResultsBook {
  private:
   // Texts repeat from round to round; one copy of each is kept.
   QString shared(const QString& text);
+  // The pupil of the round at `index`, made when new.
+  int group(int index);
 
   std::vector<LoggedRound> rounds_;
   std::vector<Pupil> pupils_;
   QHash<QString, int> byKey_;
   QHash<QString, int> bySpelling_;  // a name as written: its pupil, without working out the key
   QSet<QString> texts_;
+  PupilMerges merges_;
 };
 
 }  // namespace zembrolle

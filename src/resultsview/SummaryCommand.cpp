@@ -18,6 +18,7 @@ int exportSummary(const QString& outFile, const QStringList& inputs, QTextStream
   QStringList unreadable;
   int unreadableLines = 0;
   const QStringList paths = logPaths(inputs, baseDir);
+  book.setMerges(mergesBesideLogs(paths).merges);
   for (const QString& path : paths) {
     LogTail tail(path);
     book.add(tail.poll(LogTail::LastLine::Take).rounds);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "resultsview/KeysExportCommand.h"
 #include "resultsview/SummaryCommand.h"
 #include "resultsview/widgets/ResultsWindow.h"
 #include "shared/GraphicalSession.h"
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr char ExportOption[] = "--export-summary";
+constexpr char KeysOption[] = "--export-keys";
 constexpr char PdfOption[] = "--pdf";
 
 // Without a window: the class view written to a file, for scripts.
@@ -31,6 +33,19 @@ int runExport(int argc, char** argv) {
   }
   const QString outFile = args.takeFirst();
   return zembrolle::exportSummary(outFile, args, errors);
+}
+
+// Without a window: every pupil's figures at every key, for a spreadsheet.
+int runKeysExport(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QStringList args = QCoreApplication::arguments().mid(2);
+  QTextStream errors(stderr);
+  if (args.isEmpty()) {
+    errors << "Uso: zembrolle-risultati --export-keys FILE [CARTELLA o CSV...]" << Qt::endl;
+    return 2;
+  }
+  const QString outFile = args.takeFirst();
+  return zembrolle::exportKeys(outFile, args, errors);
 }
 
 // Without showing the window: the report of the class view, with the first
@@ -66,6 +81,7 @@ int runPdf(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], ExportOption) == 0) return runExport(argc, argv);
+  if (argc > 1 && std::strcmp(argv[1], KeysOption) == 0) return runKeysExport(argc, argv);
   if (argc > 1 && std::strcmp(argv[1], PdfOption) == 0) return runPdf(argc, argv);
   const auto app = zembrolle::openGraphicalSession<QApplication>(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zembrolle Risultati"));

@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "resultsview/HardKeys.h"
+
+#include <algorithm>
+
+namespace zembrolle {
+namespace {
+
+// A key as the teacher finds it on the keyboard.
+QString keyName(QChar key) {
+  if (key == u' ') return QStringLiteral("lo spazio");
+  return QString(keyOf(key));
+}
+
+}  // namespace
+
+std::vector<HardKey> hardestKeys(const KeyTable& keys, int count, int minExpected) {
+  std::vector<HardKey> hard;
+  for (const auto& [key, figures] : keys) {
+    if (figures.expected >= std::max(minExpected, 1) && figures.errors + figures.missed > 0) {
+      hard.push_back({key, figures});
+    }
+  }
+  std::stable_sort(hard.begin(), hard.end(), [](const HardKey& a, const HardKey& b) {
+    // Compared as whole-number products: two equal rates stay equal.
+    const qint64 left = qint64(a.figures.errors + a.figures.missed) * b.figures.expected;
+    const qint64 right = qint64(b.figures.errors + b.figures.missed) * a.figures.expected;
+    if (left != right) return left > right;
+    return a.figures.expected > b.figures.expected;
+  });
+  if (static_cast<int>(hard.size()) > std::max(count, 0)) hard.resize(static_cast<std::size_t>(std::max(count, 0)));
+  return hard;
+}
+
+QString hardKeySentence(const HardKey& hard) {
+  const int wrong = hard.figures.errors + hard.figures.missed;
+  QString sentence = QStringLiteral("%1: %2 %3 su %4")
+                         .arg(hard.key == u' ' ? QStringLiteral("Spazio") : keyName(hard.key))
+                         .arg(wrong)
+                         .arg(wrong == 1 ? QStringLiteral("errore") : QStringLiteral("errori"))
+                         .arg(hard.figures.expected);
+  if (const auto instead = hard.figures.mostTypedInstead()) {
+    sentence += QStringLiteral(", di solito premi ") + keyName(*instead);
+  }
+  return sentence;
+}
+
+}  // namespace zembrolle

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The keys a pupil, or a class, finds hardest, and how the teacher reads
+// them: "Q: 7 errori su 12, di solito premi A".
+
+#include <QChar>
+#include <QString>
+
+#include <vector>
+
+#include "resultsview/KeyFigures.h"
+
+namespace zembrolle {
+
+struct HardKey {
+  QChar key;
+  KeyFigures figures;
+};
+
+// Up to `count` keys by error rate, highest first, among those expected at
+// least `minExpected` times; a key with no error or miss is not hard. Ties
+// go to the key met more often, then to key order.
+std::vector<HardKey> hardestKeys(const KeyTable& keys, int count, int minExpected);
+
+// The key, its errors and misses over the times it was expected, and the key
+// typed instead most often, if any.
+QString hardKeySentence(const HardKey& hard);
+
+}  // namespace zembrolle
