@@ -49,6 +49,11 @@ void LiveResults::open(const QStringList& logPaths) {
   emit reset();
 }
 
+void LiveResults::setMerges(const PupilMerges& merges) {
+  book_.setMerges(merges);
+  emit reset();
+}
+
 QStringList LiveResults::logPaths() const {
   QStringList paths;
   for (const auto& tail : tails_) paths.append(tail->path());

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "resultsview/LogTail.h"
+#include "resultsview/PupilNames.h"
 #include "resultsview/ResultsBook.h"
 
 namespace zembrolle {
@@ -28,6 +29,8 @@ class LiveResults : public QObject {
 
   // Follows these logs from now on, reading them whole first.
   void open(const QStringList& logPaths);
+  // Names the teacher merged into one pupil; the rounds are grouped again.
+  void setMerges(const PupilMerges& merges);
   // Reads what is new in every log now; the timer and the notices call it.
   void refresh();
 

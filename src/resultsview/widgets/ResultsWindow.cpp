@@ -17,6 +17,9 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
+#include <QInputDialog>
+#include <QMenu>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSortFilterProxyModel>
@@ -63,6 +66,8 @@ QIcon resultsIcon() {
 
 ResultsWindow::ResultsWindow(QWidget* parent)
     : QMainWindow(parent),
+      loading_(new QProgressBar),
+      keysLater_(new QTimer(this)),
       model_(new ClassTableModel(this)),
       sorted_(new QSortFilterProxyModel(this)),
       table_(new QTableView),
@@ -121,7 +126,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
   tabs_->addTab(pupilKeys_, QStringLiteral("Tasti dell'&alunno"));
   tabs_->addTab(classKeys_, QStringLiteral("Tasti della &classe"));
   setCentralWidget(tabs_);
-  setKeySource({});
+  setKeySource([this](const QDate& from, const QDate& to) { return liveKeys_.pupils(from, to); });
   table_->setFocus();
   statusBar()->addWidget(status_, 1);
   // As large as a classroom's usual screen allows; on a smaller screen the
@@ -149,6 +154,81 @@ ResultsWindow::ResultsWindow(QWidget* parent)
   connect(&live_, &LiveResults::reset, classKeys_, &ClassKeysPanel::refresh);
   connect(&live_, &LiveResults::roundsAdded, this, &ResultsWindow::roundsAdded);
   connect(&live_, &LiveResults::problemsChanged, this, &ResultsWindow::updateStatus);
+
+  // The detailed logs load beside the window; the bar says how far.
+  loading_->setMaximumWidth(220);
+  loading_->setFormat(QStringLiteral("Tasti: %p%"));
+  loading_->hide();
+  statusBar()->addPermanentWidget(loading_);
+  connect(&liveKeys_, &LiveKeys::progress, this, [this](qint64 read, qint64 total) {
+    loading_->setRange(0, 1000);
+    loading_->setValue(total > 0 ? int(std::min<qint64>(read * 1000 / total, 1000)) : 0);
+    loading_->setVisible(liveKeys_.loading());
+  });
+  keysLater_->setSingleShot(true);
+  keysLater_->setInterval(250);
+  connect(keysLater_, &QTimer::timeout, this, &ResultsWindow::keysChanged);
+  connect(&liveKeys_, &LiveKeys::changed, keysLater_, qOverload<>(&QTimer::start));
+
+  table_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(table_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    const int pupil = selectedPupil();
+    if (pupil < 0) return;
+    const QString key = live_.book().pupils()[std::size_t(pupil)].key;
+    QMenu menu;
+    menu.addAction(QStringLiteral("&Unisci a un altro alunno..."), this, &ResultsWindow::mergeSelectedPupil);
+    for (const PupilMerges::Merge& merge : merges_.merges()) {
+      if (merges_.pupilOf(pupilKey(merge.name)) != key) continue;
+      menu.addAction(QStringLiteral("Separa \u00ab%1\u00bb").arg(merge.name), this,
+                     [this, name = merge.name] { separateName(name); });
+    }
+    menu.exec(table_->viewport()->mapToGlobal(at));
+  });
+}
+
+void ResultsWindow::keysChanged() {
+  loading_->setVisible(liveKeys_.loading());
+  classKeys_->refresh();
+  showSelectedPupilKeys();
+  ZB_TRACE("results keys" << liveKeys_.pupils().size() << "pupils" << (liveKeys_.loading() ? "loading" : "ready"));
+}
+
+void ResultsWindow::mergeSelectedPupil() {
+  const int pupil = selectedPupil();
+  if (pupil < 0) return;
+  const QString name = live_.book().pupils()[std::size_t(pupil)].name;
+  QStringList others;
+  for (const Pupil& other : live_.book().pupils())
+    if (other.key != live_.book().pupils()[std::size_t(pupil)].key) others << other.name;
+  others.sort(Qt::CaseInsensitive);
+  if (others.isEmpty()) return;
+  bool chosen = false;
+  const QString into = QInputDialog::getItem(
+      this, QStringLiteral("Unisci gli alunni"),
+      QStringLiteral("Le partite di \u00ab%1\u00bb sono dell'alunno:").arg(name), others, 0, false, &chosen);
+  if (!chosen) return;
+  PupilMerges merges = merges_;
+  if (!merges.merge(name, into)) return;
+  if (saveMerges(merges)) ZB_TRACE("results merged" << name << "into" << into);
+}
+
+void ResultsWindow::separateName(const QString& name) {
+  PupilMerges merges = merges_;
+  if (merges.unmerge(name) && saveMerges(merges)) ZB_TRACE("results separated" << name);
+}
+
+bool ResultsWindow::saveMerges(const PupilMerges& merges) {
+  QString error;
+  if (mergesFile_.isEmpty() || !writeMergesFile(mergesFile_, merges, &error)) {
+    QMessageBox::warning(this, windowTitle(),
+                         QStringLiteral("Non riesco a salvare gli alunni uniti in %1.\n%2")
+                             .arg(QDir::toNativeSeparators(mergesFile_), error));
+    return false;
+  }
+  merges_ = merges;
+  live_.setMerges(merges_);
+  liveKeys_.setMerges(merges_);
+  return true;
 }
 
 void ResultsWindow::buildMenus() {
@@ -166,7 +246,19 @@ void ResultsWindow::buildMenus() {
 }
 
 void ResultsWindow::openLogs(const QStringList& inputs) {
-  live_.open(logPaths(inputs));
+  const QStringList logs = logPaths(inputs);
+  // The teacher's merges and the detailed logs live beside the logs.
+  const MergesRead merges = mergesBesideLogs(logs);
+  merges_ = merges.merges;
+  mergesFile_ = logs.isEmpty() ? QString() : mergesFileIn(QFileInfo(logs.front()).absolutePath());
+  QStringList details;
+  for (const QString& log : logs) {
+    const QString detail = detailLogInFolder(QFileInfo(log).absolutePath());
+    if (!details.contains(detail)) details << detail;
+  }
+  live_.setMerges(merges_);
+  live_.open(logs);
+  liveKeys_.open(details, merges_);
   QTimer::singleShot(0, this, [this] { ZB_TRACE("results ui start"); });
 }
 

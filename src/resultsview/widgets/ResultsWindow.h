@@ -10,6 +10,7 @@
 
 #include "resultsview/ClassFigures.h"
 #include "resultsview/ClassKeys.h"
+#include "resultsview/LiveKeys.h"
 #include "resultsview/LiveResults.h"
 #include "resultsview/widgets/ReportDocument.h"
 
@@ -17,6 +18,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPrinter;
+class QProgressBar;
 class QSortFilterProxyModel;
 class QSplitter;
 class QTabWidget;
@@ -39,6 +41,7 @@ class ResultsWindow : public QMainWindow {
   void openLogs(const QStringList& inputs);
 
   const LiveResults& live() const { return live_; }
+  const LiveKeys& liveKeys() const { return liveKeys_; }
 
   // Where the key panels and the family pages take the pupils' key figures
   // from; without one they say there are none.
@@ -82,7 +85,19 @@ class ResultsWindow : public QMainWindow {
   void showSelectedPupilKeys();
   void exportFamilyPages();
 
+  // Merges the selected pupil into another, or parts a name from it again,
+  // saved beside the logs.
+  void mergeSelectedPupil();
+  void separateName(const QString& name);
+  bool saveMerges(const PupilMerges& merges);
+  void keysChanged();
+
   LiveResults live_;
+  LiveKeys liveKeys_;
+  PupilMerges merges_;
+  QString mergesFile_;  // where the teacher's merges are saved
+  QProgressBar* loading_;
+  QTimer* keysLater_;  // new key figures shown at most a few times a second
   ClassTableModel* model_;
   QSortFilterProxyModel* sorted_;
   QTableView* table_;

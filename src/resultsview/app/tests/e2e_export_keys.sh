@@ -49,4 +49,12 @@ expected:
 $expected"
 # The mean time to the right key is a whole number of milliseconds.
 tail -n +2 "$out" | tr -d '\r' | cut -d';' -f7 | grep -qvE '^[0-9]+$' && fail "times: $(cat "$out")"
+# The open view reads the same detailed log beside its window.
+VIEW_LOG="$ZB_DIR/viewer.log"
+(cd "$ZB_DIR/cwd" && HOME="$ZB_DIR/home" QT_LOGGING_RULES="zembrolle.trace.debug=true" \
+   exec "$VIEWER" "$data" >>"$VIEW_LOG" 2>&1) &
+ZB_PID=$!
+ZB_LOG=$VIEW_LOG
+zb_wait_trace "results keys 1 pupils ready" 20
+kill "$ZB_PID"; wait "$ZB_PID" 2>/dev/null || true; ZB_PID=""
 echo "export keys: ok"
