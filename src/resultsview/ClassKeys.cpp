@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "resultsview/LocalKeyWords.h"
+#include "resultsview/HardKeys.h"
 
 namespace zembrolle {
 

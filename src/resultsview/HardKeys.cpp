@@ -47,4 +47,9 @@ QString hardKeySentence(const HardKey& hard) {
   return sentence;
 }
 
+QString keyNameText(QChar key) {
+  if (key == u' ') return QStringLiteral("spazio");
+  return QString(key);
+}
+
 }  // namespace zembrolle

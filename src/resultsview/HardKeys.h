@@ -22,10 +22,17 @@ struct HardKey {
 // Up to `count` keys by error rate, highest first, among those expected at
 // least `minExpected` times; a key with no error or miss is not hard. Ties
 // go to the key met more often, then to key order.
+// A key needs this many times expected before it can be called hard: one
+// slip in two tries says little.
+inline constexpr int HardKeyMinExpected = 5;
+
 std::vector<HardKey> hardestKeys(const KeyTable& keys, int count, int minExpected);
 
 // The key, its errors and misses over the times it was expected, and the key
 // typed instead most often, if any.
 QString hardKeySentence(const HardKey& hard);
+
+// A key as a label names it: the space bar in words.
+QString keyNameText(QChar key);
 
 }  // namespace zembrolle

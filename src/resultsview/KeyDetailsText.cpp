@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "resultsview/LocalKeyWords.h"
+#include "resultsview/HardKeys.h"
 
 namespace zembrolle {
 namespace {

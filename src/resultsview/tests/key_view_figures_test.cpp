@@ -14,7 +14,7 @@
 #include "resultsview/KeyDetailsText.h"
 #include "resultsview/KeyTrends.h"
 #include "resultsview/KeyboardFigures.h"
-#include "resultsview/LocalKeyWords.h"
+#include "resultsview/HardKeys.h"
 #include "results/tests/QtPrinters.h"
 #include "round/keyboard/ItalianKeyboard.h"
 
@@ -213,26 +213,6 @@ TEST(KeyTrends, AnAbandonedRoundReachesNoLevelButItsTimeCounts) {
       {40, "40 s"}, {89, "1 min"}, {720, "12 min"}, {3600 + 5 * 60, "1 h 05 min"}, {26 * 3600, "26 h 00 min"},
   };
   for (const auto& t : times) EXPECT_EQ(playedTimeText(t.seconds), t.text);
-}
-
-TEST(LocalKeyWords, TheHardestKeysAreTheWorstRatesOfKeysMetOftenEnough) {
-  // A key met fewer than five times, or never missed, is not hard; equal
-  // rates: more slips first, then key order.
-  KeyTable table;
-  table[u'Q'] = figures(12, 7, 2, 0, {{u'a', 3}, {u's', 1}});  // 7/12
-  table[u'A'] = figures(4, 0, 4);                              // too few
-  table[u'B'] = figures(10, 10, 0);                            // clean
-  table[u'C'] = figures(20, 16, 6);                            // 10/20
-  table[u'D'] = figures(10, 8, 3);                             // 5/10
-  table[u'E'] = figures(10, 9, 4);                             // 5/10
-  const std::vector<HardKey> hard = localHardestKeys(table, 3);
-  ASSERT_EQ(hard.size(), 3u);
-  EXPECT_EQ(hard[0].key, u'Q');
-  EXPECT_EQ(hard[1].key, u'C');
-  EXPECT_EQ(hard[2].key, u'D');
-  EXPECT_EQ(localHardestKeys(table, 10).size(), 4u);
-  EXPECT_EQ(localHardKeySentence(u'Q', table[u'Q']), "Q: 7 errori su 12, di solito premi A");
-  EXPECT_EQ(localHardKeySentence(u' ', figures(8, 7, 0)), "spazio: 1 errore su 8");
 }
 
 TEST(KeyDetailsText, SaysEveryFigureOfAKey) {

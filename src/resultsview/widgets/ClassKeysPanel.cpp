@@ -19,7 +19,7 @@
 #include "resultsview/KeyDetailsText.h"
 #include "resultsview/KeyTrends.h"
 #include "resultsview/KeyboardFigures.h"
-#include "resultsview/LocalKeyWords.h"
+#include "resultsview/HardKeys.h"
 #include "resultsview/widgets/KeyHeatBox.h"
 
 namespace zembrolle {
@@ -205,7 +205,7 @@ void ClassKeysPanel::showGroup() {
                                         .arg(rounds == 1 ? QStringLiteral("1 partita")
                                                          : QStringLiteral("%1 partite").arg(rounds)));
   keyboard_->setFigures(onKeyboard(sum));
-  const std::vector<HardKey> hard = localHardestKeys(sum, ClassHardKeys);
+  const std::vector<HardKey> hard = hardestKeys(sum, ClassHardKeys, HardKeyMinExpected);
   hardKeys_->setRowCount(int(hard.size()));
   for (int row = 0; row < int(hard.size()); ++row) {
     const HardKey& key = hard[std::size_t(row)];

@@ -13,7 +13,7 @@
 
 #include "resultsview/KeyTrends.h"
 #include "resultsview/KeyboardFigures.h"
-#include "resultsview/LocalKeyWords.h"
+#include "resultsview/HardKeys.h"
 #include "resultsview/widgets/KeyHeatMap.h"
 #include "resultsview/widgets/TrendChart.h"
 
@@ -109,14 +109,14 @@ void paintFamilyPage(QPainter& p, const QRectF& page, const PupilKeys& pupil, co
 
   y += paragraph(p, left, y, width, QStringLiteral("Tre tasti da esercitare"), pageFont(13, true));
   y += 1 * mm;
-  const std::vector<HardKey> practise = localHardestKeys(pupil.keys, FamilyPracticeKeys);
+  const std::vector<HardKey> practise = hardestKeys(pupil.keys, FamilyPracticeKeys, HardKeyMinExpected);
   if (practise.empty()) {
     y += paragraph(p, left, y, width, QStringLiteral("Per ora nessun tasto \u00e8 difficile: continua cos\u00ec!"),
                    pageFont(11));
   }
   for (const HardKey& key : practise)
     y += paragraph(p, left + 4 * mm, y, width - 4 * mm,
-                   QStringLiteral("\u2022  ") + localHardKeySentence(key.key, key.figures), pageFont(11));
+                   QStringLiteral("\u2022  ") + hardKeySentence(key), pageFont(11));
   y += 4 * mm;
 
   y += paragraph(p, left, y, width, QStringLiteral("Come migliora"), pageFont(13, true));

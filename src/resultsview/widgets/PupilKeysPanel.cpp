@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "resultsview/KeyboardFigures.h"
-#include "resultsview/LocalKeyWords.h"
+#include "resultsview/HardKeys.h"
 #include "resultsview/widgets/KeyHeatBox.h"
 #include "resultsview/widgets/TrendChart.h"
 
@@ -92,8 +92,8 @@ void PupilKeysPanel::showPupil(const PupilKeys& pupil) {
   title_->setText(summaryText(pupil));
   keyboard_->setFigures(onKeyboard(pupil.keys));
   QStringList lines;
-  for (const HardKey& hard : localHardestKeys(pupil.keys, PanelHardKeys))
-    lines << localHardKeySentence(hard.key, hard.figures);
+  for (const HardKey& hard : hardestKeys(pupil.keys, PanelHardKeys, HardKeyMinExpected))
+    lines << hardKeySentence(hard);
   hardKeys_->setText(lines.isEmpty() ? QStringLiteral("Nessun tasto difficile, o ancora troppo pochi caratteri "
                                                       "per dirlo.")
                                      : lines.join(u'\n'));
