@@ -34,12 +34,11 @@ struct Sums {
 }  // namespace
 
 TrendGrouping suggestedGrouping(const std::vector<RoundKeys>& rounds) {
-  std::set<QDate> days;
+  std::vector<QDateTime> starts;
   for (const RoundKeys& round : rounds)
-    if (round.start.isValid()) days.insert(round.start.date());
-  if (int(rounds.size()) <= MaxRoundPoints || days.size() <= 1) return TrendGrouping::Round;
-  if (int(days.size()) <= MaxDayPoints) return TrendGrouping::Day;
-  return TrendGrouping::Week;
+    if (round.start.isValid()) starts.push_back(round.start);
+  std::sort(starts.begin(), starts.end());
+  return chartStep(starts);
 }
 
 std::vector<TrendPoint> trendPoints(const std::vector<RoundKeys>& input, TrendGrouping grouping) {

@@ -12,11 +12,13 @@
 #include <optional>
 #include <vector>
 
+#include "resultsview/ChartPlan.h"
 #include "resultsview/KeyFigures.h"
 
 namespace zembrolle {
 
-enum class TrendGrouping { Round, Day, Week };
+// Trends group their rounds as the points and errors charts do.
+using TrendGrouping = ChartStep;
 
 struct TrendPoint {
   QDateTime start;      // of the group's first round
@@ -31,10 +33,8 @@ struct TrendPoint {
   bool abandonedOnly() const { return finished == 0 && abandoned > 0; }
 };
 
-// Round by round up to MaxRoundPoints rounds, or when all fall on one day;
-// else day by day up to MaxDayPoints days; else week by week.
-inline constexpr int MaxRoundPoints = 40;
-inline constexpr int MaxDayPoints = 40;
+// Round by round while they are few or all of one day, else day by day
+// while the days are few, else week by week (chartStep's rule).
 TrendGrouping suggestedGrouping(const std::vector<RoundKeys>& rounds);
 
 // Points in time order; weeks start on Monday. Rounds with no start time
