@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QDateTimeAxis>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
@@ -29,10 +30,12 @@
 namespace zembrolle {
 namespace {
 
-// The columns of the rounds' table. The items a pupil let fall, read from
-// the detailed log, belong beside the errors as "Mancati" once that log is
-// read here.
-enum RoundColumn { When, Exercise, Points, Errors, Progress, RoundColumnCount };
+// The columns of the rounds' table. The errors count wrong keys only: the
+// items a pupil let fall, from the detailed log, stand beside them.
+enum RoundColumn { When, Exercise, Points, Errors, Missed, Progress, RoundColumnCount };
+
+// A round's end to the second, as both logs write it.
+QString endKey(const QDateTime& end) { return end.toString(QStringLiteral("yyyyMMddHHmmss")); }
 
 // The log holds wall-clock times without a zone; the charts' time axis
 // counts in the local zone.
@@ -241,7 +244,9 @@ PupilPanel::PupilPanel(QWidget* parent)
   table_->setColumnCount(RoundColumnCount);
   table_->setHorizontalHeaderLabels({QStringLiteral("Data e ora"), QStringLiteral("Esercizio"),
                                      QStringLiteral("Punti"), QStringLiteral("Errori"),
-                                     QStringLiteral("Avanzamento")});
+                                     QStringLiteral("Mancati"), QStringLiteral("Avanzamento")});
+  table_->horizontalHeaderItem(Missed)->setToolTip(
+      QStringLiteral("Oggetti lasciati cadere senza batterli (dal registro dettagliato)"));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->verticalHeader()->hide();
@@ -266,7 +271,10 @@ void PupilPanel::clear() {
   table_->setRowCount(0);
 }
 
-void PupilPanel::showPupil(const ResultsBook& book, int pupil, const RoundFilter& filter) {
+void PupilPanel::showPupil(const ResultsBook& book, int pupil, const RoundFilter& filter,
+                           const std::vector<RoundKeys>& detail) {
+  QHash<QString, int> landed;
+  for (const RoundKeys& round : detail) landed.insert(endKey(round.end), round.itemsLanded);
   const Pupil& who = book.pupils()[static_cast<std::size_t>(pupil)];
   shown_.clear();
   for (const int index : who.rounds) {
@@ -303,6 +311,8 @@ void PupilPanel::showPupil(const ResultsBook& book, int pupil, const RoundFilter
     cell(Exercise, round.esercizio, false);
     cell(Points, QString::number(round.punti), true);
     cell(Errors, QString::number(round.errori), true);
+    const auto missed = landed.constFind(endKey(round.quando));
+    cell(Missed, missed == landed.cend() ? QString() : QString::number(*missed), true);
     cell(Progress,
          finished ? QString::number(round.avanzamento)
                   : QStringLiteral("interrotta a %1/%2").arg(round.avanzamento).arg(Round::ItemsPerRound),

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "resultsview/ClassFigures.h"
+#include "resultsview/KeyFigures.h"
 
 class QChart;
 class QChartView;
@@ -28,7 +29,10 @@ class PupilPanel : public QWidget {
  public:
   explicit PupilPanel(QWidget* parent = nullptr);
 
-  void showPupil(const ResultsBook& book, int pupil, const RoundFilter& filter);
+  // `detail`: the pupil's rounds as the detailed log tells them, for the
+  // items each round let fall; none when that log has not been read.
+  void showPupil(const ResultsBook& book, int pupil, const RoundFilter& filter,
+                 const std::vector<RoundKeys>& detail = {});
   void clear();
 
   QString pupilName() const { return name_; }

@@ -189,7 +189,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
 void ResultsWindow::keysChanged() {
   loading_->setVisible(liveKeys_.loading());
   classKeys_->refresh();
-  showSelectedPupilKeys();
+  showSelectedPupil();
   ZB_TRACE("results keys" << liveKeys_.pupils().size() << "pupils" << (liveKeys_.loading() ? "loading" : "ready"));
 }
 
@@ -383,7 +383,10 @@ void ResultsWindow::showSelectedPupil() {
   if (pupil < 0) {
     pupil_->clear();
   } else {
-    pupil_->showPupil(live_.book(), pupil, currentFilter());
+    std::vector<RoundKeys> detail;
+    for (PupilKeys& keys : liveKeys_.pupils())
+      if (keys.key == selectedKey_) detail = std::move(keys.rounds);
+    pupil_->showPupil(live_.book(), pupil, currentFilter(), detail);
   }
   showSelectedPupilKeys();
 }

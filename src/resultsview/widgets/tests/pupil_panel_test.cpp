@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The pupil's rounds table: the errors count wrong keys only, so the items
+// a pupil let fall stand beside them, found in the detailed log by the
+// round's end; a round the detailed log does not hold shows none.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include "resultsview/ResultsBook.h"
+#include "resultsview/widgets/PupilPanel.h"
+
+using namespace zembrolle;
+
+namespace {
+
+LoggedRound logged(const QDateTime& end, int avanzamento) {
+  LoggedRound round;
+  round.nomeAlunno = QStringLiteral("Rossi Mario");
+  round.esercizio = QStringLiteral("Liv.1 - 1 LETTERA MAIUSCOLA");
+  round.livello = 1;
+  round.avanzamento = avanzamento;
+  round.quando = end;
+  return round;
+}
+
+QString cell(const QTableWidget& table, int row, const QString& header) {
+  for (int column = 0; column < table.columnCount(); ++column)
+    if (table.horizontalHeaderItem(column)->text() == header)
+      return table.item(row, column) ? table.item(row, column)->text() : QString();
+  ADD_FAILURE() << "no column " << header.toStdString();
+  return {};
+}
+
+TEST(PupilPanel, ShowsTheItemsLetFallBesideTheErrors) {
+  const QDateTime first(QDate(2026, 3, 2), QTime(10, 0, 0));
+  const QDateTime second(QDate(2026, 3, 2), QTime(10, 5, 0));
+  ResultsBook book;
+  book.add({logged(first, 40), logged(second, 20)});
+  RoundKeys detail;
+  detail.end = QDateTime(first.date(), first.time(), Qt::UTC);  // as the detailed log reads it
+  detail.itemsLanded = 7;
+  PupilPanel panel;
+  panel.showPupil(book, 0, {}, {detail});
+  const auto* table = panel.findChild<QTableWidget*>();
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->rowCount(), 2);
+  // The latest first: the second round is not in the detailed log.
+  EXPECT_EQ(cell(*table, 0, QStringLiteral("Mancati")), QString());
+  EXPECT_EQ(cell(*table, 1, QStringLiteral("Mancati")), QStringLiteral("7"));
+}
+
+}  // namespace
