@@ -3,10 +3,14 @@
 
 #include "art/ArtRenderer.h"
 
+#include "art/ReadyPictures.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
 #include <QtDebug>
+
+#include <atomic>
 
 namespace zembrolle::art {
 
@@ -34,8 +38,15 @@ QString resourcePath(Piece piece) {
   return {};
 }
 
+namespace {
+std::atomic<int> svgDrawn{0};
+}  // namespace
+
+int svgPicturesDrawn() { return svgDrawn.load(); }
+
 QImage renderSvgFile(const QString& path, QSize pixelSize, QColor background) {
   if (pixelSize.isEmpty()) return {};
+  ++svgDrawn;
   const bool opaque = background.alpha() == 255;
   QImage image(pixelSize, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) {
@@ -67,7 +78,7 @@ QImage render(Piece piece, QSize pixelSize, QColor background) {
 QIcon appIcon(std::initializer_list<int> sides) {
   QIcon icon;
   for (int side : sides)
-    icon.addPixmap(QPixmap::fromImage(render(Piece::Emblem, QSize(side, side))));
+    icon.addPixmap(QPixmap::fromImage(picture(Piece::Emblem, QSize(side, side))));
   return icon;
 }
 

@@ -42,6 +42,9 @@ QImage render(Piece piece, QSize pixelSize, QColor background = Qt::transparent)
 // reported as a warning naming it, and leaves only the background.
 QImage renderSvgFile(const QString& path, QSize pixelSize, QColor background = Qt::transparent);
 
+// How many pictures have been drawn from SVG so far, by this program.
+int svgPicturesDrawn();
+
 // The emblem as an icon with a picture for each of `sides` (pixels).
 // Needs the application object (QGuiApplication or QApplication).
 QIcon appIcon(std::initializer_list<int> sides = {16, 22, 24, 32, 48, 64, 128, 256});

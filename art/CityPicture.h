@@ -9,7 +9,7 @@
 #include <QImage>
 #include <QSize>
 
-#include "art/ArtRenderer.h"
+#include "art/ReadyPictures.h"
 #include <QColor>
 
 namespace zembrolle {
@@ -29,7 +29,7 @@ inline QImage cityPicture(QSize pixelSize, qreal devicePixelRatio) {
   last = QImage();  // let go of the old size before drawing the new one
   // Drawn straight onto black: no transparent copy is ever made, which
   // would double the memory the picture takes while it is drawn.
-  QImage image = art::render(art::Piece::City, pixelSize, Qt::black);
+  QImage image = art::picture(art::Piece::City, pixelSize, Qt::black);
   image.setDevicePixelRatio(devicePixelRatio);
   last = image;
   return image;

@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The whole program put together: it owns the shared state, the sound
-// engine and the players, the master volume, the results logs, the three
+// The whole program put together: it owns the shared state, the players, the master volume, the results logs, the three
 // windows and the flow between them (GameFlow), and wires them to one another.
 
 #include <QObject>
@@ -12,8 +11,7 @@
 #include <memory>
 
 #include "app/GameFlow.h"
-#include "audio/player/AudioEngine.h"
-#include "audio/player/GamePlayers.h"
+#include "audio/module/DeferredPlayers.h"
 #include "audio/volume/Volume.h"
 #include "content/widgets/LevelDialogHost.h"
 #include "mainwindow/widgets/MainWindow.h"
@@ -42,8 +40,7 @@ class Game : public QObject {
   void endOfRound();
 
   GameState state_;
-  AudioEngine sound_;  // before the players, which play through it
-  GamePlayers players_{sound_};
+  DeferredPlayers players_;  // the sound module, opened after the first picture
   Volume volume_;
   // The master volume's set-up, under way on a thread of its own while the
   // windows are built; start-up takes its result where it always has.

@@ -26,6 +26,7 @@
 #include <QToolButton>
 
 #include "app/GameFlow.h"
+#include "art/ArtRenderer.h"
 #include "audio/volume/Volume.h"
 #include "content/Levels.h"
 #include "content/widgets/LevelDialogHost.h"
@@ -305,4 +306,20 @@ TEST_F(MainWindowTest, NamePromptIsItalianAndANameWithMarkupIsShownAsTyped) {
     main_->setInfoLine(header->line());
     EXPECT_EQ(shownText(main_->findChild<InfoLineLabel*>("vuota")->toolTip()), header->line().simplified());
   }
+}
+
+TEST_F(MainWindowTest, TheFirstScreenAtItsDesignSizeDrawsNothingFromSvg) {
+  // The build draws the first screen's pictures for this size (and twice
+  // it); a change of the layout that asks for other sizes shows here.
+  const int drawn = art::svgPicturesDrawn();
+  MainWindow main(levelMenuCaptions());
+  GameFlow flow(GameFlow::Parts{state_, players_, levels_, main, [this]() -> GameWindow& { return game(); },
+                                [] { return true; }, [](std::int16_t) {}});
+  flow.Form_Load();
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  ASSERT_EQ(main.devicePixelRatio(), 1.0);
+  ASSERT_EQ(main.surface()->size(), QSize(764, 464));
+  QApplication::processEvents();
+  EXPECT_EQ(art::svgPicturesDrawn(), drawn);
 }

@@ -5,7 +5,7 @@
 
 #include <QPainter>
 
-#include "art/ArtRenderer.h"
+#include "art/ReadyPictures.h"
 #include "art/CityPicture.h"
 #include "shared/SurfaceLayout.h"
 #include "shared/Trace.h"
@@ -35,7 +35,7 @@ void CitySurface::resizeEvent(QResizeEvent*) {
   const qreal dpr = devicePixelRatio();
   city_ = cityPicture(size() * dpr, dpr);  // the game surface shares it
   const QSizeF emblem = shown(emblemPlace, scale()).size();
-  emblem_ = art::render(art::Piece::Emblem, (emblem * dpr).toSize());
+  emblem_ = art::picture(art::Piece::Emblem, (emblem * dpr).toSize());
   emblem_.setDevicePixelRatio(dpr);
 }
 

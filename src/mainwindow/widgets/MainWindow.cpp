@@ -16,7 +16,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-#include "art/ArtRenderer.h"
+#include "art/ReadyPictures.h"
 #include "art/CityPicture.h"
 #include "mainwindow/widgets/CitySurface.h"
 #include "shared/Trace.h"
@@ -37,7 +37,7 @@ constexpr double PanelHeight = MainWindow::PanelHeightTwips;
 const QSize insideDesign(twips::px(InsideWidth), twips::px(insideHeight(PanelHeight)));
 
 QPixmap picture(art::Piece piece, QSize size, qreal dpr) {
-  QPixmap pixmap = QPixmap::fromImage(art::render(piece, size * dpr));
+  QPixmap pixmap = QPixmap::fromImage(art::picture(piece, size * dpr));
   pixmap.setDevicePixelRatio(dpr);
   return pixmap;
 }
