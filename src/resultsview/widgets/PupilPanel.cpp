@@ -338,7 +338,10 @@ void PupilPanel::resizeEvent(QResizeEvent* event) {
 
 QString PupilPanel::title() const {
   if (name_.isEmpty()) return QStringLiteral("Scegli un alunno nella tabella");
-  return QStringLiteral("%1: %2 partite").arg(name_).arg(shown_.size());
+  return QStringLiteral("%1: %2 %3")
+      .arg(name_)
+      .arg(shown_.size())
+      .arg(shown_.size() == 1 ? QStringLiteral("partita") : QStringLiteral("partite"));
 }
 
 QImage PupilPanel::chartsImage() const {

@@ -53,4 +53,15 @@ TEST(PupilPanel, ShowsTheItemsLetFallBesideTheErrors) {
   EXPECT_EQ(cell(*table, 1, QStringLiteral("Mancati")), QStringLiteral("7"));
 }
 
+TEST(PupilPanel, CountsItsRoundsInTheTitle) {
+  ResultsBook book;
+  book.add({logged(QDateTime(QDate(2026, 3, 2), QTime(10, 0)), 40)});
+  PupilPanel panel;
+  panel.showPupil(book, 0, {});
+  EXPECT_EQ(panel.title(), QStringLiteral("Rossi Mario: 1 partita"));
+  book.add({logged(QDateTime(QDate(2026, 3, 2), QTime(10, 5)), 40)});
+  panel.showPupil(book, 0, {});
+  EXPECT_EQ(panel.title(), QStringLiteral("Rossi Mario: 2 partite"));
+}
+
 }  // namespace
