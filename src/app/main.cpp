@@ -8,6 +8,8 @@
 
 #include "app/Game.h"
 #include "shared/GraphicalSession.h"
+#include "shared/MenusInWindows.h"
+#include "shared/SessionBus.h"
 #include "shared/QtItalian.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +19,8 @@ int main(int argc, char** argv) {
   // trip per frame; sent over the connection, the few kilobytes cost the
   // program and the server about half as much processor time.
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+  zembrolle::keepMenusInWindows();
+  zembrolle::avoidSilentSessionBus();
   const auto app = zembrolle::openGraphicalSession<QApplication>(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zembrolle"));
   QApplication::setOrganizationName(QStringLiteral("Zembrolle"));

@@ -30,4 +30,19 @@ printf 'edited\r\n' >"$ZB_DIR/cwd/percorso.txt"
 zb_launch
 zb_wait_trace "screen instructions"
 [[ "$(cat "$ZB_DIR/cwd/percorso.txt")" == $'edited\r' ]] || fail "percorso.txt was rewritten"
+kill "$ZB_PID"; wait "$ZB_PID" 2>/dev/null || true; ZB_PID=""
+
+# A session bus that accepts and never answers does not keep the window
+# off the screen (zb_launch waits 20 s for it).
+python3 -c '
+import socket, sys
+s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.listen(8)
+held = []
+while True: held.append(s.accept()[0])
+' "$ZB_DIR/bus" &
+bus=$!
+for _ in $(seq 50); do [[ -S "$ZB_DIR/bus" ]] && break; sleep 0.1; done
+DBUS_SESSION_BUS_ADDRESS="unix:path=$ZB_DIR/bus" zb_launch
+kill "$bus"
+grep -q "session bus does not answer" "$ZB_LOG" || fail "no word of the silent bus"
 echo "startup: ok"

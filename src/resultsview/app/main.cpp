@@ -14,6 +14,8 @@
 #include "resultsview/SummaryCommand.h"
 #include "resultsview/widgets/ResultsWindow.h"
 #include "shared/GraphicalSession.h"
+#include "shared/MenusInWindows.h"
+#include "shared/SessionBus.h"
 #include "shared/QtItalian.h"
 
 namespace {
@@ -80,6 +82,8 @@ int runPdf(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  zembrolle::keepMenusInWindows();
+  zembrolle::avoidSilentSessionBus();
   if (argc > 1 && std::strcmp(argv[1], ExportOption) == 0) return runExport(argc, argv);
   if (argc > 1 && std::strcmp(argv[1], KeysOption) == 0) return runKeysExport(argc, argv);
   if (argc > 1 && std::strcmp(argv[1], PdfOption) == 0) return runPdf(argc, argv);

@@ -153,7 +153,7 @@ TEST(ReportPdf, HoldsTheTitledClassTableAndTheFirstPupilsCharts) {
   }
   // The charts' page: the pupil first in the table.
   const QString last = pdfText(pdf, {"-f", "2", "-l", "2"});
-  EXPECT_TRUE(last.startsWith("<b>Neri</b> & Co: 1 partite")) << last.toStdString();
+  EXPECT_TRUE(last.startsWith("<b>Neri</b> & Co: 1 partita")) << last.toStdString();
 }
 
 TEST(ReportPdf, FailsWithOneLineWhenNothingCanBeRead) {

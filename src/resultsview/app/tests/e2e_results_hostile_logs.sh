@@ -9,8 +9,9 @@
 #   e2e_results_hostile_logs.sh RESULTS_VIEW SHOTS
 source "$(dirname "$0")/../../../app/tests/e2e_lib.sh"
 
-# Generous: the window with its charts and the log's rounds, not the line.
-MAX_HWM_KB=$((120 * 1024))
+# Generous: what reading the log may add to the open window, far below the
+# line's size.
+MAX_GROWTH_KB=$((60 * 1024))
 LONG_LINE_BYTES=100000000
 
 lab="$ZB_DIR/lab"
@@ -24,6 +25,7 @@ round() { printf '%s;Liv.1 - 1 LETTERA MAIUSCOLA; %d; 2;%s 09:%02d:00; 40\r\n' "
 
 : >"$ZB_LOG"
 (cd "$ZB_DIR/cwd" && HOME="$ZB_DIR/home" QT_LOGGING_RULES="zembrolle.trace.debug=true" \
+   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=4" \
    exec "$ZB_EXE" "$log" >>"$ZB_LOG" 2>&1) &
 ZB_PID=$!
 zb_wait_trace "results ui start" 20
@@ -42,14 +44,15 @@ status() {
 hwm_kb() { awk '/^VmHWM:/ {print $2}' "/proc/$ZB_PID/status"; }
 zb_wait_trace "results view 2 pupils 2 rounds"
 status "righe non lette: 0"
-echo "memory at start: $(hwm_kb) kB"
+start_kb=$(hwm_kb)
+echo "memory at start: $start_kb kB"
 
 # A line of 100 MB, written while the view follows the log, then a round.
 { head -c "$LONG_LINE_BYTES" /dev/zero | tr '\0' 'x'; printf '\r\n'; round "Verdi Anna" 3; } >>"$log"
 rounds 3 30
 hwm=$(hwm_kb)
 echo "memory after a line of $LONG_LINE_BYTES bytes: $hwm kB"
-((hwm < MAX_HWM_KB)) || fail "the view's memory reached $hwm kB reading one long line"
+((hwm - start_kb < MAX_GROWTH_KB)) || fail "the view's memory reached $hwm kB reading one long line"
 status "righe non lette: 1 \(1 troppo lunga, saltata\)"
 view=$(zb_window "Zembrolle - Risultati della classe")
 import -window "$view" "$ZB_SHOTS/results-hostile-long-line.png"
