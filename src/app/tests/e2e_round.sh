@@ -1,19 +1,33 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zembrolle developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A pupil starts a round, types, abandons it with Escape and finds the
-# summary on the main window and the round in both results logs, and its
-# items' characters once in the detailed log, with the same end.
+# A pupil starts a round, types a wrong key and then the first item, lets
+# the second land, types two wrong keys on the third and abandons it with
+# Escape: the summary is on the main window, the round in both results logs,
+# and its three items' characters once in the detailed log, as they went,
+# with the same end.
 source "$(dirname "$0")/e2e_lib.sh"
+
+# fallen N: the item of the Nth fall, once it has started.
+fallen() {
+  zb_wait_trace " fall $1 " 15
+  grep -E " fall $1 " "$ZB_LOG" | tail -n 1 | sed -E 's/.* fall [0-9]+ //'
+}
 
 zb_launch
 zb_wait_trace "screen instructions"
 zb_start_round "Rossi Mario"
 zb_wait_trace "paint game"
-sleep 1.5
-zb_shot round-in-progress
 # Digits never fall in the first level: each one is an error.
-xdotool type --delay 60 "123"
+first=$(fallen 1)
+xdotool type --delay 60 "1$first"
+zb_wait_trace " fall end 1" 5
+second=$(fallen 2)
+zb_wait_trace " fall end 2" 15
+third=$(fallen 3)
+sleep 0.3
+zb_shot round-in-progress
+xdotool type --delay 60 "23"
 zb_wait_trace "status err.: 0003 " 5
 xdotool key Escape
 zb_wait_trace "round over" 5
@@ -44,5 +58,17 @@ while IFS= read -r row; do
      $end == "$iso_end" && $abandoned == $'s\xEC' ]] || fail "detailed row: $row (end $iso_end)"
   [[ $outcome =~ ^(colpito|atterrato|interrotto)$ ]] || fail "outcome: $row"
 done <<<"$rows"
-tail -1 <<<"$rows" | grep -q ";interrotto;" || fail "the item Escape cut short: $rows"
+# What became of each item: the first hit after one wrong key, the second
+# landed untouched, the third cut short by Escape after two wrong keys.
+[[ $(wc -l <<<"$rows") -eq 3 ]] || fail "not three rows: $rows"
+expect_row() {  # expect_row N ITEM OUTCOME STATE MILLIS-REGEX WRONG
+  local row; row=$(awk -F';' -v n="$1" '$8 == n' <<<"$rows" | tr -d '\r')
+  IFS=';' read -r _ _ _ _ _ _ _ number fall item outcome char pos state millis wrong <<<"$row"
+  [[ $item == "$2" && $char == "$2" && $pos == 1 && $outcome == "$3" && $state == "$4" &&
+     $millis =~ ^$5$ && $wrong == "$6" ]] || fail "item $1: $row"
+  [[ $fall =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}\ [0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{3}$ ]] || fail "fall start: $row"
+}
+expect_row 1 "$first" colpito battuto "[1-9][0-9]*" 1
+expect_row 2 "$second" atterrato "non battuto" "" ""
+expect_row 3 "$third" interrotto "non battuto" "" 23
 echo "round: ok"
