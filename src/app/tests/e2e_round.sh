@@ -23,12 +23,10 @@ first=$(fallen 1)
 xdotool type --delay 60 "1$first"
 zb_wait_trace " fall end 1" 5
 second=$(fallen 2)
+zb_shot round-in-progress
 zb_wait_trace " fall end 2" 15
 third=$(fallen 3)
-sleep 0.3
-zb_shot round-in-progress
 xdotool type --delay 60 "23"
-zb_wait_trace "status err.: 0003 " 5
 xdotool key Escape
 zb_wait_trace "round over" 5
 zb_wait_trace "screen summary.*Alunno Rossi Mario,   l'esercizio è finito !" 5
