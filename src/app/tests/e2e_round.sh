@@ -15,6 +15,9 @@ zb_shot round-in-progress
 # Digits never fall in the first level: each one is an error.
 xdotool type --delay 60 "123"
 zb_wait_trace "status err.: 0003 " 5
+# Escape while an item falls: on a busy machine the first one may have
+# landed by now, so it comes as the second one starts.
+zb_wait_trace "trace: [0-9]+ item " 15 2
 xdotool key Escape
 zb_wait_trace "round over" 5
 zb_wait_trace "screen summary.*Alunno Rossi Mario,   l'esercizio è finito !" 5
