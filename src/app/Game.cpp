@@ -69,14 +69,16 @@ void Game::endOfRound() {
 }
 
 void Game::start() {
-  // The sound module and what the players do at start-up (reading the
-  // soundfont, opening the sound device) wait until the main window is on
-  // screen: the music is paused at start anyway, and the pupil sees the
-  // window at once. Until then the players keep the commands they are sent.
+  // The game window, the sound module and what the players do at start-up
+  // (reading the soundfont, opening the sound device) wait until the main
+  // window is on screen: the music is paused at start anyway, and the pupil
+  // sees the window at once. Until then the players keep the commands they
+  // are sent.
   flow_->Form_Load();
   // Rounds kept on this computer reach the teacher as soon as they can.
   log_.deliverKept();
   afterFirstPaint(main_->surface(), [this] {
+    flow_->loadGameWindow();
     players_.open();
     ZB_TRACE("startup players ready");
   });

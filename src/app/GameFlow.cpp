@@ -48,15 +48,26 @@ void GameFlow::Form_Load() {
   else
     waitForMessage(nullptr, QMessageBox::NoIcon, QCoreApplication::applicationName(),
                    QString::fromUtf8(NoMixerMessage));
-  ProvaVelocita();
   parts_.main.fillLevelList(levelMenuCaptions());
+  // Until the calibration has run, the speed it can never go below.
   parts_.state.Velocita = clampVelocita(parts_.state.Velocita);
   parts_.main.setWindowTitle(Caption);
-  parts_.gameWindow().setWindowTitle(Caption);
   ensureDataFolderFile();
-  placeWindows();
+  parts_.main.placeAt(QPoint(twips::px(Margin), twips::px(Margin)));
   parts_.state.MusicaAttiva = false;
   mnuInfo_Click();
+  parts_.players.send(Player::Mci33, PlayerCommand::Pause);
+}
+
+void GameFlow::loadGameWindow() {
+  if (gameWindowLoaded_) return;
+  gameWindowLoaded_ = true;
+  ProvaVelocita();
+  parts_.state.Velocita = clampVelocita(parts_.state.Velocita);
+  parts_.gameWindow().setWindowTitle(Caption);
+  followMainWindow();
+  // The calibration's passes start the music as the instructions do; the
+  // start-up leaves it paused.
   parts_.players.send(Player::Mci33, PlayerCommand::Pause);
 }
 
@@ -74,11 +85,6 @@ void GameFlow::CaricaNote() {
   parts_.gameWindow();
   parts_.players.send(Player::MciDiscesa, PlayerCommand::Open);
   parts_.players.send(Player::MciDiscesa, PlayerCommand::Prev);
-}
-
-void GameFlow::placeWindows() {
-  parts_.main.placeAt(QPoint(twips::px(Margin), twips::px(Margin)));
-  followMainWindow();
 }
 
 void GameFlow::followMainWindow() {
@@ -106,6 +112,8 @@ void GameFlow::mnuInfo_Click() {
 }
 
 void GameFlow::cmdLetItRain_Click() {
+  // A start-up whose window has not painted yet is finished first.
+  loadGameWindow();
   GameState& s = parts_.state;
   MainWindow& main = parts_.main;
   ChiediNomeAlunno(&main, s, main.pupilBox());

@@ -38,8 +38,13 @@ class GameFlow : public QObject {
   // Connects itself to the main window's buttons, menus and knob.
   explicit GameFlow(Parts parts, QObject* parent = nullptr);
 
-  // The start-up sequence, run once before the main window is first shown.
+  // The start-up sequence, in two halves. The first, run before the main
+  // window is first shown, makes its first screen; the second loads the
+  // game window with the speed calibration's passes, once the main window
+  // is on the screen (a pupil sees it sooner), or before the first round
+  // if that comes first. The second runs once.
   void Form_Load();
+  void loadGameWindow();
   void mnuInfo_Click();
   void cmdLetItRain_Click();
   // The game window has hidden itself at the end of a round.
@@ -50,10 +55,10 @@ class GameFlow : public QObject {
  private:
   void ProvaVelocita();
   void CaricaNote();
-  void placeWindows();
   void soundSwitched(bool on);
 
   Parts parts_;
+  bool gameWindowLoaded_ = false;
 };
 
 }  // namespace zembrolle

@@ -55,6 +55,17 @@ class MainWindowTest : public ::testing::Test {
   }
   ~MainWindowTest() override { QDir::setCurrent(previous_); }
 
+  // The whole start-up: the first screen, then the game window.
+  void startUp() {
+    flow_->Form_Load();
+    flow_->loadGameWindow();
+  }
+  int musicStarts() const {
+    int starts = 0;
+    for (const auto& c : players_.commands) starts += c == std::make_pair(Player::Mci33, PlayerCommand::Play);
+    return starts;
+  }
+
   GameWindow& game() {
     if (!game_) {
       levels_.load();
@@ -86,12 +97,10 @@ class MainWindowTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(MainWindowTest, StartUpLeavesTheInstructionsShownAndTheMusicLoadedButPaused) {
-  flow_->Form_Load();
+  startUp();
   ASSERT_FALSE(players_.commands.empty());
   EXPECT_EQ(players_.commands.back(), std::make_pair(Player::Mci33, PlayerCommand::Pause));
-  int musicStarts = 0;
-  for (const auto& c : players_.commands) musicStarts += c == std::make_pair(Player::Mci33, PlayerCommand::Play);
-  EXPECT_EQ(musicStarts, 3);  // two calibration passes and the final instructions
+  EXPECT_EQ(musicStarts(), 3);  // two calibration passes and the final instructions
   EXPECT_FALSE(state_.MusicaAttiva);
   EXPECT_GE(state_.Velocita, 3.0);
   EXPECT_LE(state_.Velocita, 6.0);
@@ -110,11 +119,37 @@ TEST_F(MainWindowTest, StartUpLeavesTheInstructionsShownAndTheMusicLoadedButPaus
   EXPECT_EQ(game().height(), main_->height() - (65 - 33));
 }
 
+// The first screen is made without the game window, which loads once the
+// main window is on the screen, once only, and in any case before a round.
+TEST_F(MainWindowTest, TheGameWindowLoadsAfterTheFirstScreenOnceAndBeforeAnyRound) {
+  flow_->Form_Load();
+  EXPECT_EQ(game_, nullptr);
+  EXPECT_TRUE(main_->surface()->labels().label3[0].caption.contains("Istruzioni"));
+  EXPECT_EQ(players_.commands.back(), std::make_pair(Player::Mci33, PlayerCommand::Pause));
+  EXPECT_GE(state_.Velocita, 3.0);  // a round could not fall at speed 0
+  main_->show();
+  // A start clicked before the second half ran (refused here) runs it first.
+  whenModal([](QWidget* prompt) {
+    static_cast<QInputDialog*>(prompt)->reject();
+    whenModal([](QWidget* levels) {
+      static_cast<QDialog*>(levels)->accept();
+      whenModal([](QWidget* box) { static_cast<QMessageBox*>(box)->accept(); });
+    });
+  });
+  flow_->cmdLetItRain_Click();
+  ASSERT_NE(game_, nullptr);
+  EXPECT_EQ(game_->windowTitle(), main_->windowTitle());
+  EXPECT_EQ(game_->pos(), main_->pos());
+  flow_->loadGameWindow();
+  EXPECT_EQ(musicStarts(), 3);  // the calibration's two passes ran once
+  EXPECT_EQ(players_.commands.back(), std::make_pair(Player::Mci33, PlayerCommand::Pause));
+}
+
 // Neither window shows an empty band: the bottom panel lies right under the
 // city, the status bar right under the game surface, both on the inside's
 // lower edge; at every size, the design scaled and centred.
 TEST_F(MainWindowTest, BottomPanelAndStatusBarLieRightUnderTheSurfacesAtEverySize) {
-  flow_->Form_Load();
+  startUp();
   main_->show();
   for (const QSize size : {QSize(777, 555), QSize(1920, 1080), QSize(1024, 600), QSize(640, 480)}) {
     SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
@@ -154,13 +189,13 @@ TEST_F(MainWindowTest, MissingMixerIsSaidOnceAndStartUpGoesOn) {
     said = static_cast<QMessageBox*>(w)->text();
     static_cast<QMessageBox*>(w)->accept();
   });
-  flow_->Form_Load();
+  startUp();
   EXPECT_EQ(said, "Non trovo il mixer.");
   EXPECT_EQ(players_.commands.back(), std::make_pair(Player::Mci33, PlayerCommand::Pause));
 }
 
 TEST_F(MainWindowTest, SoundSwitchTurnsTheMusicOnAndBackOff) {
-  flow_->Form_Load();
+  startUp();
   auto* sound = main_->findChild<QAction*>("Mnusuono");
   auto* off = main_->findChild<QLabel*>("Suonoimg0");
   auto* on = main_->findChild<QLabel*>("Suonoimg1");
@@ -180,7 +215,7 @@ TEST_F(MainWindowTest, SoundSwitchTurnsTheMusicOnAndBackOff) {
 }
 
 TEST_F(MainWindowTest, EscapeEndsTheProgramOnlyWhenItReachesTheWindowItself) {
-  flow_->Form_Load();
+  startUp();
   main_->show();
   QSignalSpy quits(main_.get(), &MainWindow::quitRequested);
   auto* start = main_->findChild<QToolButton*>("cmdLetItRain");
@@ -196,7 +231,7 @@ TEST_F(MainWindowTest, EscapeEndsTheProgramOnlyWhenItReachesTheWindowItself) {
 }
 
 TEST_F(MainWindowTest, CancelInTheNamePromptRefusesTheStart) {
-  flow_->Form_Load();
+  startUp();
   main_->show();
   const auto before = players_.commands.size();
   QString refusal;
@@ -223,7 +258,7 @@ TEST_F(MainWindowTest, CancelInTheNamePromptRefusesTheStart) {
 }
 
 TEST_F(MainWindowTest, SummaryReplacesTheInstructionsAndInfoRestoresThem) {
-  flow_->Form_Load();
+  startUp();
   main_->setLabel2("");
   main_->setLabel3(0, "\nAlunno X\n");
   main_->setLabel3(1, "\nAlunno X\n");
@@ -276,7 +311,7 @@ TEST_F(MainWindowTest, NamePromptIsItalianAndANameWithMarkupIsShownAsTyped) {
   ASSERT_TRUE(italian) << "install qt6-translations-l10n";
   const QStringList names = {"<b>Rossi</b> Mario", "<img src=\"x.png\">Bianchi Eva",
                              "Verdi & <i>Neri</i>", "Gialli Anna"};
-  flow_->Form_Load();
+  startUp();
   main_->show();
   for (const QString& typed : names) {
     SCOPED_TRACE(typed.toStdString());
