@@ -13,6 +13,8 @@ import argparse
 import datetime
 import random
 
+from pupil_names import FIRST, LAST
+
 HEADER = ("Turno;PC;Nome alunno;Esercizio;Inizio turno;Fine turno;Turno interrotto;N. oggetto;"
           "Inizio caduta;Oggetto;Esito;Carattere;Pos. carattere;Stato;Tempo ms;Tasti sbagliati\r\n")
 
@@ -50,12 +52,6 @@ LEVELS = [
      [CONSONANTI, VOCALI_CIFRE_SPECIALI, SPECIALI]),
 ]
 
-FIRST = ["Mario", "Luca", "Anna", "Giulia", "Sofia", "Marco", "Nicolò", "Chiara", "Elena", "Paolo",
-         "Francesca", "Andrea", "Sara", "Matteo", "Giorgia", "Davide", "Alessia", "Simone", "Irene", "Lorenzo"]
-LAST = ["Rossi", "Bianchi", "Verdi", "Russo", "Ferrari", "Esposito", "Romano", "Colombo", "Ricci",
-        "Marino", "Greco", "Bruno", "Gallo", "Conti", "De Luca", "Mancini", "Costa", "Giordano",
-        "Rizzo", "Lombardi", "Moretti", "Barbieri", "Fontana", "Santoro", "Mariani", "Rinaldi",
-        "Caruso", "Ferrara", "Galli", "Martini"]
 HOSTILE = '=Ver"di; Anna'
 # The merges file the benchmark puts beside the log: these names are the
 # pupils named after them.

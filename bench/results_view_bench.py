@@ -29,13 +29,9 @@ import sys
 import tempfile
 import time
 
+from pupil_names import FIRST, LAST
+
 HEADER = "Nome alunno;Esercizio;Punti-B/m;Errori;Data;Avanzamento\r\n"
-FIRST = ["Mario", "Luca", "Anna", "Giulia", "Sofia", "Marco", "Nicolò", "Chiara", "Elena", "Paolo",
-         "Francesca", "Andrea", "Sara", "Matteo", "Giorgia", "Davide", "Alessia", "Simone", "Irene", "Lorenzo"]
-LAST = ["Rossi", "Bianchi", "Verdi", "Russo", "Ferrari", "Esposito", "Romano", "Colombo", "Ricci",
-        "Marino", "Greco", "Bruno", "Gallo", "Conti", "De Luca", "Mancini", "Costa", "Giordano",
-        "Rizzo", "Lombardi", "Moretti", "Barbieri", "Fontana", "Santoro", "Mariani", "Rinaldi",
-        "Caruso", "Ferrara", "Galli", "Martini"]
 
 
 def make_log(path, rounds, seed=15):

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "resultsview/KeyFigures.h"
@@ -20,6 +21,10 @@ namespace zembrolle {
 // when null). The window hands the keyboard panels one, so they never need
 // to know how the detailed log is read.
 using KeySource = std::function<std::vector<PupilKeys>(const QDate& from, const QDate& to)>;
+// One pupil's key figures over those days, by the pupil's key; none when
+// the pupil has none there. Spares building every pupil's to show one.
+using PupilKeySource =
+    std::function<std::optional<PupilKeys>(const QString& key, const QDate& from, const QDate& to)>;
 
 // The keys of the pupils whose PupilKeys::key is in `chosen`, summed.
 KeyTable groupKeys(const std::vector<PupilKeys>& pupils, const QSet<QString>& chosen);

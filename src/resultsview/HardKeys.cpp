@@ -6,15 +6,6 @@
 #include <algorithm>
 
 namespace zembrolle {
-namespace {
-
-// A key as the teacher finds it on the keyboard.
-QString keyName(QChar key) {
-  if (key == u' ') return QStringLiteral("lo spazio");
-  return QString(keyOf(key));
-}
-
-}  // namespace
 
 std::vector<HardKey> hardestKeys(const KeyTable& keys, int count, int minExpected) {
   std::vector<HardKey> hard;
@@ -37,19 +28,24 @@ std::vector<HardKey> hardestKeys(const KeyTable& keys, int count, int minExpecte
 QString hardKeySentence(const HardKey& hard) {
   const int wrong = hard.figures.errors + hard.figures.missed;
   QString sentence = QStringLiteral("%1: %2 %3 su %4")
-                         .arg(hard.key == u' ' ? QStringLiteral("Spazio") : keyName(hard.key))
+                         .arg(keyNameText(keyOf(hard.key), KeyNameUse::SentenceStart))
                          .arg(wrong)
                          .arg(wrong == 1 ? QStringLiteral("errore") : QStringLiteral("errori"))
                          .arg(hard.figures.expected);
   if (const auto instead = hard.figures.mostTypedInstead()) {
-    sentence += QStringLiteral(", di solito premi ") + keyName(*instead);
+    sentence += QStringLiteral(", di solito premi ") + keyNameText(keyOf(*instead), KeyNameUse::AfterVerb);
   }
   return sentence;
 }
 
-QString keyNameText(QChar key) {
-  if (key == u' ') return QStringLiteral("spazio");
-  return QString(key);
+QString keyNameText(QChar key, KeyNameUse use) {
+  if (key != u' ') return QString(key);
+  switch (use) {
+    case KeyNameUse::Label: break;
+    case KeyNameUse::SentenceStart: return QStringLiteral("Spazio");
+    case KeyNameUse::AfterVerb: return QStringLiteral("lo spazio");
+  }
+  return QStringLiteral("spazio");
 }
 
 }  // namespace zembrolle

@@ -32,7 +32,11 @@ std::vector<HardKey> hardestKeys(const KeyTable& keys, int count, int minExpecte
 // typed instead most often, if any.
 QString hardKeySentence(const HardKey& hard);
 
-// A key as a label names it: the space bar in words.
-QString keyNameText(QChar key);
+// Where a key's name stands: alone on a label, at the head of a sentence,
+// or after a verb.
+enum class KeyNameUse { Label, SentenceStart, AfterVerb };
+// A key as a label or a sentence names it: the character itself, the space
+// bar in words ("spazio", "Spazio", "lo spazio").
+QString keyNameText(QChar key, KeyNameUse use = KeyNameUse::Label);
 
 }  // namespace zembrolle

@@ -3,6 +3,8 @@
 
 #include "resultsview/KeyBook.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <limits>
 
@@ -30,6 +32,12 @@ void count(KeyFigures& figures, const DetailRow& row, int wrongKeys, bool typedI
   for (const QChar typed : row.wrongKeys) {
     if (typed != Escape) ++figures.typedInstead[typed];
   }
+}
+
+// A pupil's rounds in the order they ended, names merged.
+void sortRounds(PupilKeys& pupil) {
+  std::stable_sort(pupil.rounds.begin(), pupil.rounds.end(),
+                   [](const RoundKeys& a, const RoundKeys& b) { return a.end < b.end; });
 }
 
 }  // namespace
@@ -137,6 +145,15 @@ void KeyBook::clear() {
   itemPosition_ = 0;
 }
 
+void KeyBook::addName(PupilKeys& pupil, QDateTime& latest, const Name& name) {
+  if (pupil.name.isEmpty() || name.latest > latest) {
+    latest = name.latest;
+    pupil.name = name.name;
+  }
+  addTable(pupil.keys, name.total);
+  pupil.rounds.insert(pupil.rounds.end(), name.rounds.begin(), name.rounds.end());
+}
+
 std::vector<PupilKeys> KeyBook::pupils(const PupilMerges& merges) const {
   std::map<QString, PupilKeys> groups;
   std::map<QString, QDateTime> latest;
@@ -144,22 +161,36 @@ std::vector<PupilKeys> KeyBook::pupils(const PupilMerges& merges) const {
     const QString pupil = merges.pupilOf(key);
     PupilKeys& group = groups[pupil];
     group.key = pupil;
-    QDateTime& groupLatest = latest[pupil];
-    if (group.name.isEmpty() || name.latest > groupLatest) {
-      groupLatest = name.latest;
-      group.name = name.name;
-    }
-    addTable(group.keys, name.total);
-    group.rounds.insert(group.rounds.end(), name.rounds.begin(), name.rounds.end());
+    addName(group, latest[pupil], name);
   }
   std::vector<PupilKeys> result;
   result.reserve(groups.size());
   for (auto& [key, group] : groups) {
-    std::stable_sort(group.rounds.begin(), group.rounds.end(),
-                     [](const RoundKeys& a, const RoundKeys& b) { return a.end < b.end; });
+    sortRounds(group);
     result.push_back(std::move(group));
   }
   return result;
+}
+
+std::optional<PupilKeys> KeyBook::pupil(const PupilMerges& merges, const QString& key) const {
+  std::optional<PupilKeys> found;
+  QDateTime latest;
+  for (const auto& [nameKey, name] : names_) {
+    if (merges.pupilOf(nameKey) != key) continue;
+    if (!found) {
+      found.emplace();
+      found->key = key;
+    }
+    addName(*found, latest, name);
+  }
+  if (found) sortRounds(*found);
+  return found;
+}
+
+std::size_t KeyBook::pupilCount(const PupilMerges& merges) const {
+  QSet<QString> pupils;
+  for (const auto& entry : names_) pupils.insert(merges.pupilOf(entry.first));
+  return std::size_t(pupils.size());
 }
 
 KeyTable KeyBook::keysOf(const PupilMerges& merges, const QStringList& pupils, QDate from, QDate to) const {

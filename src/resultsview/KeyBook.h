@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "results/DetailLogFormat.h"
@@ -53,6 +54,11 @@ class KeyBook {
 
   // The pupils, names grouped by their key and by `merges`, in key order.
   std::vector<PupilKeys> pupils(const PupilMerges& merges = {}) const;
+  // The one pupil whose key is `key`, as pupils() has it; none when no name
+  // of the book is that pupil's.
+  std::optional<PupilKeys> pupil(const PupilMerges& merges, const QString& key) const;
+  // How many pupils pupils(merges) has, counted without summing anything.
+  std::size_t pupilCount(const PupilMerges& merges = {}) const;
   // The figures summed over the pupils whose keys are in `pupils` (all of
   // them when empty), for the rounds ended from `from` to `to`, both
   // included (no limit on a side left invalid).
@@ -68,6 +74,9 @@ class KeyBook {
     std::vector<RoundKeys> rounds;
   };
   Name& nameOf(const QString& spelling);
+  // Adds a name's figures and rounds to its pupil; `latest` is the end of
+  // the pupil's latest round so far, whose spelling names the pupil.
+  static void addName(PupilKeys& pupil, QDateTime& latest, const Name& name);
   void startRound(const DetailRow& row);
 
   Options options_;

@@ -72,14 +72,26 @@ std::vector<PupilKeys> LiveKeys::pupils(const QDate& from, const QDate& to) cons
   std::vector<PupilKeys> pupils = book_.pupils(merges_);
   if (!from.isValid() && !to.isValid()) return pupils;
   std::vector<PupilKeys> shown;
-  for (PupilKeys& pupil : pupils) {
-    std::erase_if(pupil.rounds, [&](const RoundKeys& round) { return !endsWithin(round, from, to); });
-    if (pupil.rounds.empty()) continue;
-    pupil.keys = book_.keysOf(merges_, {pupil.key}, from, to);
-    shown.push_back(std::move(pupil));
-  }
+  for (PupilKeys& pupil : pupils)
+    if (keepPeriod(pupil, from, to)) shown.push_back(std::move(pupil));
   return shown;
 }
+
+std::optional<PupilKeys> LiveKeys::pupil(const QString& key, const QDate& from, const QDate& to) const {
+  std::optional<PupilKeys> pupil = book_.pupil(merges_, key);
+  if (!pupil || (!from.isValid() && !to.isValid())) return pupil;
+  if (!keepPeriod(*pupil, from, to)) return std::nullopt;
+  return pupil;
+}
+
+bool LiveKeys::keepPeriod(PupilKeys& pupil, const QDate& from, const QDate& to) const {
+  std::erase_if(pupil.rounds, [&](const RoundKeys& round) { return !endsWithin(round, from, to); });
+  if (pupil.rounds.empty()) return false;
+  pupil.keys = book_.keysOf(merges_, {pupil.key}, from, to);
+  return true;
+}
+
+std::size_t LiveKeys::pupilCount() const { return book_.pupilCount(merges_); }
 
 int LiveKeys::unreadableLines() const {
   int lines = 0;

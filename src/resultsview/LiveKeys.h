@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "resultsview/DetailLoader.h"
@@ -39,6 +40,11 @@ class LiveKeys : public QObject {
   // the rounds ended from `from` to `to` (either open when null), pupils
   // without any there left out.
   std::vector<PupilKeys> pupils(const QDate& from = {}, const QDate& to = {}) const;
+  // The one pupil whose key is `key`, as pupils(from, to) has it, built
+  // without the others; none when that pupil is not among them.
+  std::optional<PupilKeys> pupil(const QString& key, const QDate& from = {}, const QDate& to = {}) const;
+  // How many pupils pupils() has, counted without building their figures.
+  std::size_t pupilCount() const;
   int unreadableLines() const;
 
  signals:
@@ -49,6 +55,9 @@ class LiveKeys : public QObject {
 
  private:
   void loaded(const std::shared_ptr<DetailLoad>& load);
+  // Keeps of `pupil` the rounds ended from `from` to `to` and their
+  // figures; false when none is left.
+  bool keepPeriod(PupilKeys& pupil, const QDate& from, const QDate& to) const;
 
   QStringList paths_;
   PupilMerges merges_;

@@ -16,23 +16,13 @@
 #include "resultsview/KeyboardFigures.h"
 #include "resultsview/HardKeys.h"
 #include "results/tests/QtPrinters.h"
+#include "resultsview/tests/KeyFiguresByHand.h"
 #include "round/keyboard/ItalianKeyboard.h"
 
 using namespace zembrolle;
+using zembrolle::testing::figures;
 
 namespace {
-
-KeyFigures figures(int expected, int right, int errors, qint64 millisSum = 0,
-                   std::initializer_list<std::pair<QChar, int>> instead = {}) {
-  KeyFigures f;
-  f.expected = expected;
-  f.right = right;
-  f.missed = expected - right;
-  f.errors = errors;
-  f.millisSum = millisSum;
-  for (const auto& [key, n] : instead) f.typedInstead[key] = n;
-  return f;
-}
 
 RoundKeys round(const char* start, int level, int characters, int rightFirst, int typed, qint64 millis,
                 bool abandoned = false) {

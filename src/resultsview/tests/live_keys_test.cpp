@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The key figures of an open view: the detailed log read whole, then each
 // round appended on any computer counted once, a replaced log read again,
-// the teacher's merges and a date range applied.
+// the teacher's merges and a date range applied, to all pupils or to one.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include "resultsview/LiveKeys.h"
 #include "resultsview/tests/DetailRounds.h"
@@ -83,6 +85,56 @@ TEST(LiveKeys, FollowsTheLogOnceLoadedAndAppliesMergesAndDates) {
   pupils = keys.pupils();
   ASSERT_EQ(pupils.size(), 1u);
   EXPECT_EQ(pupils[0].keys.at(u'Q').expected, 3);
+}
+
+TEST(LiveKeys, OnePupilAloneIsAsAmongAllWithMergesAndDates) {
+  QTemporaryDir dir;
+  const QString log = dir.filePath(QString::fromLatin1(DetailLogFileName));
+  ASSERT_TRUE(append(log, detailLogHeader() + roundOf("r1", "Rossi Mario", "2026-03-02T10:00:00", 300) +
+                              roundOf("r2", "Verdi Anna", "2026-03-03T10:00:00", 100) +
+                              roundOf("r3", "mario rossi", "2026-03-09T10:00:00", 500) +
+                              roundOf("r4", "Bianchi Luca", "2026-03-10T10:00:00", 200) +
+                              roundOf("r5", "Verdi Anna", "2026-03-10T11:00:00", 700)));
+  LiveKeys keys;
+  keys.open({log}, {});
+  waitLoaded(keys);
+  PupilMerges annaIsMario;
+  ASSERT_TRUE(annaIsMario.merge(QStringLiteral("Verdi Anna"), QStringLiteral("Rossi Mario")));
+  const struct {
+    const char* what;
+    PupilMerges merges;
+    QDate from, to;
+  } cases[] = {
+      {"all time", {}, {}, {}},
+      {"the second week", {}, QDate(2026, 3, 9), QDate(2026, 3, 15)},
+      {"from a day on", {}, QDate(2026, 3, 10), {}},
+      {"up to a day", {}, {}, QDate(2026, 3, 3)},
+      {"merged, all time", annaIsMario, {}, {}},
+      {"merged, the second week", annaIsMario, QDate(2026, 3, 9), QDate(2026, 3, 15)},
+  };
+  const QString mario = pupilKey(QStringLiteral("Rossi Mario"));
+  const QString anna = pupilKey(QStringLiteral("Verdi Anna"));
+  const QString luca = pupilKey(QStringLiteral("Bianchi Luca"));
+  const QStringList asked = {mario, anna, luca, pupilKey(QStringLiteral("Nessuno"))};
+  for (const auto& c : cases) {
+    keys.setMerges(c.merges);
+    const std::vector<PupilKeys> all = keys.pupils(c.from, c.to);
+    EXPECT_EQ(keys.pupilCount(), keys.pupils().size()) << c.what;
+    for (const QString& key : asked) {
+      const auto among = std::find_if(all.begin(), all.end(), [&](const PupilKeys& p) { return p.key == key; });
+      const std::optional<PupilKeys> alone = keys.pupil(key, c.from, c.to);
+      ASSERT_EQ(alone.has_value(), among != all.end()) << c.what << " " << key.toStdString();
+      if (alone) {
+        EXPECT_EQ(*alone, *among) << c.what << " " << key.toStdString();
+      }
+    }
+  }
+  // Anna's rounds are Mario's once merged; Luca played after the 3rd.
+  keys.setMerges(annaIsMario);
+  ASSERT_TRUE(keys.pupil(mario).has_value());
+  EXPECT_EQ(keys.pupil(mario)->rounds.size(), 4u);
+  EXPECT_FALSE(keys.pupil(anna).has_value());
+  EXPECT_FALSE(keys.pupil(luca, {}, QDate(2026, 3, 3)).has_value());
 }
 
 TEST(LiveKeys, AReplacedLogIsReadAgainFromItsStart) {

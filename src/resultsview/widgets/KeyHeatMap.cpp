@@ -7,7 +7,6 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QToolTip>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "resultsview/HeatScale.h"
 #include "resultsview/KeyDetailsText.h"
 #include "round/keyboard/ItalianKeyboard.h"
+#include "round/keyboard/KeyShape.h"
 
 namespace zembrolle {
 
@@ -22,7 +22,6 @@ using keyboard::Key;
 
 namespace {
 
-constexpr double Gap = 0.08;           // between keys, in key units
 constexpr double Border = 0.1;         // round the keyboard, in key units
 constexpr double LegendHeight = 1.15;  // two rows of the legend, in key units
 constexpr double LegendRow = 0.5;
@@ -48,20 +47,6 @@ QFont fontOf(double pixels, bool bold) {
   font.setBold(bold);
   font.setPixelSize(std::max(1, int(pixels)));
   return font;
-}
-
-// The return key is one piece over two rows, narrower in the lower one.
-QPainterPath keyShape(const Key& key, const QRectF& rect, double unit) {
-  const double r = unit * 0.1;
-  QPainterPath path;
-  path.addRoundedRect(rect, r, r);
-  if (key.name == u"RTRN") {
-    QPainterPath lower;
-    lower.addRoundedRect(
-        QRectF(rect.right() - (1.25 - Gap) * unit, rect.top() + r, (1.25 - Gap) * unit, rect.height() + unit - r), r, r);
-    path = path.united(lower);
-  }
-  return path;
 }
 
 // What the key shows of its own: the capital of a letter, else its Shift
@@ -120,7 +105,7 @@ void paintSwatch(QPainter& p, const QRectF& box, const QColor& fill, const QColo
 
 void paintKeyCap(QPainter& p, const Key& key, const QRectF& rect, double unit, const KeyOnKeyboard& on,
                  HeatView view, bool marked) {
-  const QPainterPath shape = keyShape(key, rect, unit);
+  const QPainterPath shape = keyboard::keyShape(key, rect, unit);
   const bool types = !key.base.isNull();
   const int band = types ? bandOf(on.figures, view) : -1;
   const QColor fill = band >= 0 ? bandColour(band) : types ? neutralKeyColour() : QColor(250, 250, 250);
@@ -230,18 +215,15 @@ double heatKeyboardAspect() {
 QRectF heatKeyRect(const QRectF& area, int index) {
   const std::vector<Key>& keys = keyboard::italianKeys();
   if (index < 0 || index >= int(keys.size())) return {};
-  const Key& key = keys[std::size_t(index)];
   const Layout layout = layoutIn(area);
-  const double unit = layout.unit;
-  return {layout.origin.x() + (key.x + Gap / 2) * unit, layout.origin.y() + (key.y + Gap / 2) * unit,
-          (key.w - Gap) * unit, (1 - Gap) * unit};
+  return keyboard::keyCapRect(keys[std::size_t(index)], layout.origin, layout.unit);
 }
 
 int heatKeyAt(const QRectF& area, const QPointF& point) {
   const std::vector<Key>& keys = keyboard::italianKeys();
   const double unit = layoutIn(area).unit;
   for (std::size_t i = 0; i < keys.size(); ++i)
-    if (keyShape(keys[i], heatKeyRect(area, int(i)), unit).contains(point)) return int(i);
+    if (keyboard::keyShape(keys[i], heatKeyRect(area, int(i)), unit).contains(point)) return int(i);
   return -1;
 }
 

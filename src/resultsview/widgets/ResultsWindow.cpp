@@ -126,7 +126,10 @@ ResultsWindow::ResultsWindow(QWidget* parent)
   tabs_->addTab(pupilKeys_, QStringLiteral("Tasti dell'&alunno"));
   tabs_->addTab(classKeys_, QStringLiteral("Tasti della &classe"));
   setCentralWidget(tabs_);
-  setKeySource([this](const QDate& from, const QDate& to) { return liveKeys_.pupils(from, to); });
+  setKeySource([this](const QDate& from, const QDate& to) { return liveKeys_.pupils(from, to); },
+               [this](const QString& key, const QDate& from, const QDate& to) {
+                 return liveKeys_.pupil(key, from, to);
+               });
   table_->setFocus();
   statusBar()->addWidget(status_, 1);
   // As large as a classroom's usual screen allows; on a smaller screen the
@@ -190,7 +193,7 @@ void ResultsWindow::keysChanged() {
   loading_->setVisible(liveKeys_.loading());
   classKeys_->refresh();
   showSelectedPupil();
-  ZB_TRACE("results keys" << liveKeys_.pupils().size() << "pupils" << (liveKeys_.loading() ? "loading" : "ready"));
+  ZB_TRACE("results keys" << liveKeys_.pupilCount() << "pupils" << (liveKeys_.loading() ? "loading" : "ready"));
 }
 
 void ResultsWindow::mergeSelectedPupil() {
@@ -384,15 +387,22 @@ void ResultsWindow::showSelectedPupil() {
     pupil_->clear();
   } else {
     std::vector<RoundKeys> detail;
-    for (PupilKeys& keys : liveKeys_.pupils())
-      if (keys.key == selectedKey_) detail = std::move(keys.rounds);
+    if (std::optional<PupilKeys> keys = liveKeys_.pupil(selectedKey_)) detail = std::move(keys->rounds);
     pupil_->showPupil(live_.book(), pupil, currentFilter(), detail);
   }
   showSelectedPupilKeys();
 }
 
-void ResultsWindow::setKeySource(KeySource source) {
+void ResultsWindow::setKeySource(KeySource source, PupilKeySource pupilSource) {
   keySource_ = std::move(source);
+  pupilKeySource_ = pupilSource ? std::move(pupilSource)
+                                : [all = keySource_](const QString& key, const QDate& from,
+                                                     const QDate& to) -> std::optional<PupilKeys> {
+    if (all)
+      for (PupilKeys& pupil : all(from, to))
+        if (pupil.key == key || pupilKey(pupil.name) == key) return std::move(pupil);
+    return std::nullopt;
+  };
   classKeys_->setSource(keySource_);
   showSelectedPupilKeys();
 }
@@ -413,9 +423,8 @@ std::vector<PupilKeys> ResultsWindow::shownPupilsKeys() const {
 void ResultsWindow::showSelectedPupilKeys() {
   if (!keySource_) return pupilKeys_->clear(QStringLiteral("Nessun dettaglio dei tasti da mostrare"));
   if (selectedKey_.isEmpty()) return pupilKeys_->clear();
-  for (const PupilKeys& pupil : keySource_(filter_.from, filter_.to)) {
-    if (pupil.key == selectedKey_ || pupilKey(pupil.name) == selectedKey_) return pupilKeys_->showPupil(pupil);
-  }
+  if (const std::optional<PupilKeys> pupil = pupilKeySource_(selectedKey_, filter_.from, filter_.to))
+    return pupilKeys_->showPupil(*pupil);
   pupilKeys_->clear(QStringLiteral("Nessun dettaglio dei tasti per questo alunno nel periodo"));
 }
 

@@ -44,8 +44,10 @@ class ResultsWindow : public QMainWindow {
   const LiveKeys& liveKeys() const { return liveKeys_; }
 
   // Where the key panels and the family pages take the pupils' key figures
-  // from; without one they say there are none.
-  void setKeySource(KeySource source);
+  // from; without one they say there are none. `pupilSource` gives the
+  // selected pupil's alone; without it the pupil is picked out of
+  // `source`'s by key, or by the key of the pupil's name.
+  void setKeySource(KeySource source, PupilKeySource pupilSource = {});
   // The pupils of the table, as the key source has them, over the period
   // shown: the family pages' pupils.
   std::vector<PupilKeys> shownPupilsKeys() const;
@@ -106,6 +108,7 @@ class ResultsWindow : public QMainWindow {
   PupilKeysPanel* pupilKeys_;
   ClassKeysPanel* classKeys_;
   KeySource keySource_;
+  PupilKeySource pupilKeySource_;
   QLineEdit* search_;
   QComboBox* period_;
   QComboBox* level_;

@@ -3,7 +3,8 @@
 
 // The keyboard as drawn: the keys lit on screen are exactly those of the
 // character, Shift included; the game window grows by the keyboard's band
-// and keeps its falling area; the mode is the account's, else the school's.
+// and keeps its falling area; no key cap covers another's and Return
+// reaches down into the next row; the mode is the account's, else the school's.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <set>
 
 #include "round/keyboard/ItalianKeyboard.h"
+#include "round/keyboard/KeyShape.h"
 #include "round/keyboard/KeyboardSetting.h"
 #include "round/widgets/GameSurface.h"
 #include "round/widgets/KeyboardView.h"
@@ -54,6 +56,23 @@ TEST(KeyboardViewTest, TheLitKeysAreTheCharactersOwn) {
   }
   view.setLit(std::nullopt);
   EXPECT_TRUE(litKeys(view).empty());
+}
+
+TEST(KeyShapeTest, ReturnReachesDownBesideTheKeyUnderItAndNoCapCoversAnothersMiddle) {
+  const double unit = 40;
+  const auto& keys = keyboard::italianKeys();
+  const auto rectOf = [&](std::size_t i) { return keyboard::keyCapRect(keys[i], {}, unit); };
+  const auto shapeOf = [&](std::size_t i) { return keyboard::keyShape(keys[i], rectOf(i), unit); };
+  const auto indexOf = [](const char* name) { return std::size_t(keyboard::keyIndex(QLatin1String(name))); };
+  // Under its own row, between the last key there and the keyboard's edge.
+  const QRectF under = rectOf(indexOf("BKSL"));
+  const QPointF lower((under.right() + keyboard::Width * unit) / 2, under.center().y());
+  EXPECT_TRUE(shapeOf(indexOf("RTRN")).contains(lower));
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const QPainterPath shape = shapeOf(i);
+    for (std::size_t j = 0; j < keys.size(); ++j)
+      EXPECT_EQ(shape.contains(rectOf(j).center()), i == j) << keys[i].name.toStdString() << " " << keys[j].name.toStdString();
+  }
 }
 
 class KeyboardWindowTest : public ::testing::Test, protected test::GameWindowRig {};

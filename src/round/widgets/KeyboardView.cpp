@@ -4,7 +4,8 @@
 #include "round/widgets/KeyboardView.h"
 
 #include <QPainter>
-#include <QPainterPath>
+
+#include "round/keyboard/KeyShape.h"
 
 namespace zembrolle {
 
@@ -12,7 +13,6 @@ using keyboard::Finger;
 using keyboard::Key;
 
 namespace {
-constexpr double Gap = 0.08;     // between keys, in key units
 constexpr double Border = 0.2;   // round the keyboard, in key units
 const QColor LitFill(255, 240, 60);
 const QColor LitEdge(230, 40, 30);
@@ -22,21 +22,6 @@ QFont labelFont(double pixels) {
   f.setBold(true);
   f.setPixelSize(std::max(1, static_cast<int>(pixels)));
   return f;
-}
-
-// The return key is one piece over two rows, narrower in the lower one.
-QPainterPath keyShape(const Key& key, const QRectF& rect, double unit) {
-  const double r = unit * 0.12;
-  QPainterPath path;
-  path.addRoundedRect(rect, r, r);
-  if (key.name == u"RTRN") {
-    QPainterPath lower;
-    lower.addRoundedRect(QRectF(rect.right() - (1.25 - Gap) * unit, rect.top() + r, (1.25 - Gap) * unit,
-                                rect.height() + unit - r),
-                         r, r);
-    path = path.united(lower);
-  }
-  return path;
 }
 }  // namespace
 
@@ -68,7 +53,7 @@ void KeyboardView::setLit(std::optional<QChar> c) {
 }
 
 void KeyboardView::paintKey(QPainter& p, const Key& key, const QRectF& rect, double unit, bool lit) {
-  const QPainterPath shape = keyShape(key, rect, unit);
+  const QPainterPath shape = keyboard::keyShape(key, rect, unit);
   p.setPen(QPen(lit ? LitEdge : QColor(40, 40, 50), lit ? unit * 0.09 : unit * 0.03));
   p.setBrush(lit ? LitFill : fingerColour(key.finger));
   p.drawPath(shape);
@@ -109,8 +94,7 @@ QRectF KeyboardView::keyRect(int index) const {
   const Key& key = keyboard::italianKeys()[static_cast<std::size_t>(index)];
   const double unit = std::min(width() / (keyboard::Width + 2 * Border), height() / (keyboard::Rows + 2 * Border));
   const QPointF origin((width() - keyboard::Width * unit) / 2, (height() - keyboard::Rows * unit) / 2);
-  return {origin.x() + (key.x + Gap / 2) * unit, origin.y() + (key.y + Gap / 2) * unit, (key.w - Gap) * unit,
-          (1 - Gap) * unit};
+  return keyboard::keyCapRect(key, origin, unit);
 }
 
 void KeyboardView::paintEvent(QPaintEvent*) {

@@ -22,24 +22,14 @@
 #include "resultsview/widgets/PupilKeysPanel.h"
 #include "resultsview/widgets/TrendChart.h"
 #include "results/tests/QtPrinters.h"
+#include "resultsview/tests/KeyFiguresByHand.h"
 #include "resultsview/widgets/tests/KeyDemo.h"
 #include "round/keyboard/ItalianKeyboard.h"
 
 using namespace zembrolle;
+using zembrolle::testing::figures;
 
 namespace {
-
-KeyFigures figures(int expected, int right, int errors, qint64 millisSum,
-                   std::initializer_list<std::pair<QChar, int>> instead = {}) {
-  KeyFigures f;
-  f.expected = expected;
-  f.right = right;
-  f.missed = expected - right;
-  f.errors = errors;
-  f.millisSum = millisSum;
-  for (const auto& [key, n] : instead) f.typedInstead[key] = n;
-  return f;
-}
 
 QPoint centreOf(const KeyHeatMap* map, const char* name) {
   return map->keyRect(keyboard::keyIndex(QLatin1String(name))).center().toPoint();
