@@ -134,6 +134,7 @@ bool TuneStream::fill() {
     {
       std::lock_guard lock(mutex_);
       if (failed_) return false;
+      if (stopping_) return true;
       target = bufferStart_ + bufferCount_;
       wanted = std::min({capacity_ - bufferCount_, ChunkFrames, frames_ - target});
       restart = restarts_;
