@@ -158,6 +158,31 @@ TEST(RenderedTune, ARenderedSongEndsRestartsAndResumesWithoutTheSynthesizer) {
   EXPECT_FALSE(sound.engine.mixer().hasSynth()) << "no soundfont was read";
 }
 
+// Halted mid-way, a rendered song resumes from its place, rising over a few
+// milliseconds instead of jumping mid-wave to full level (a click).
+TEST(RenderedTune, ARenderedSongResumedMidWayRisesFromSilence) {
+  test::MediaFolder folder;
+  const std::string flac = folder.path("tune.flac").toStdString();
+  constexpr std::int64_t Frames = Mixer::SampleRate;
+  ASSERT_TRUE(writeRenderedTune(flac, test::numberedFrames(Frames), Mixer::SampleRate, "f"));
+  std::string problem;
+  auto stream = TuneStream::open(flac, "f", Mixer::SampleRate, Frames, problem, TuneStream::Feeding::ByCaller);
+  ASSERT_TRUE(stream) << problem;
+  Mixer mixer;
+  const auto track = mixer.addTrack({});
+  ASSERT_TRUE(mixer.loadStream(track, std::move(stream), Frames));
+  std::vector<float> out(2 * 2048);
+  mixer.play(track, 1);
+  mixer.render(out.data(), 2048);
+  EXPECT_NEAR(out[2 * 2047], 2048.0f / 32767, 1e-6) << "a play from the start is not faded";
+  mixer.halt(track);
+  mixer.play(track, 2);
+  mixer.render(out.data(), 2048);
+  const float full = 2049.0f / 32767;  // the level of frame 2048, where it resumes
+  EXPECT_LT(std::abs(out[0]), full / 50) << "no jump to the level where it stopped";
+  EXPECT_NEAR(out[2 * 2047], 4096.0f / 32767, 1e-6) << "full level within 10 ms";
+}
+
 // The rendition made at build time is the synthesizer's own sound: played
 // from it the song gives the samples the synthesizer gives while it plays
 // the song, to the last bit of the 16-bit rendition, so the same loudness.
