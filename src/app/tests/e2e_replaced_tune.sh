@@ -19,6 +19,7 @@ zb_start_round "Neri Sara"
 zb_wait_trace "media (ready|silent) discesa01.mid" 10
 grep -q "media ready discesa01.mid synthesized" "$ZB_LOG" || fail "the school's tune is not synthesized"
 grep -q "synth loading" "$ZB_LOG" || fail "the synthesizer was not loaded"
+grep -q libfluidsynth "/proc/$ZB_PID/maps" || fail "FluidSynth's library was not opened"
 zb_wait_trace "trace: [0-9]+ item " 10
 # The item lands about three seconds after it starts: the explosion is not recorded.
 zb_record 2.5 "$ZB_DIR/fall.wav"

@@ -29,5 +29,6 @@ if [[ -f "$(dirname "$ZB_EXE")/discesa01.flac" ]]; then
     grep -q "media ready $tune.mid rendered" "$ZB_LOG" || fail "$tune.mid did not play from its rendition"
   done
   ! grep -q "synth loading" "$ZB_LOG" || fail "the synthesizer was loaded for the game's own tunes"
+  ! grep -q libfluidsynth "/proc/$ZB_PID/maps" || fail "FluidSynth's library was opened for the game's own tunes"
 fi
 echo "sound: ok (idle RMS $idle, round RMS $round, $dbfs dBFS)"
