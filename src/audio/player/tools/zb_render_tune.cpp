@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   auto synth = font ? Synth::load(*font, Mixer::SampleRate, Mixer::SongSlots) : nullptr;
   if (!synth) {
     std::fprintf(stderr,
-                 "no General MIDI soundfont to render the tunes with: install timgm6mb-soundfont, "
+                 "no synthesizer to render the tunes with: install timgm6mb-soundfont and libfluidsynth3, "
                  "or configure with -DZEMBROLLE_RENDER_TUNES=OFF (the game then synthesizes them as they play)\n");
     return 1;
   }
