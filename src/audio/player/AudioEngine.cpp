@@ -5,6 +5,7 @@
 
 #include "audio/player/AudioOutput.h"
 #include "audio/player/Synth.h"
+#include "shared/Trace.h"
 
 #include <chrono>
 
@@ -43,6 +44,8 @@ void AudioEngine::renderAhead(Mixer::TrackId track) {
 
 void AudioEngine::prepareSynth() {
   if (!synthLoading_.valid()) {
+    // Only for a MIDI file without its rendition: a school's own tune.
+    ZB_TRACE("synth loading");
     // The mixer takes the synthesizer under its lock, whenever it comes.
     synthLoading_ = std::async(std::launch::async, [this] {
                       if (auto path = findSoundFont()) {

@@ -4,10 +4,12 @@
 #pragma once
 // What the media players share: the mixer, the synthesizer and the sound
 // output. Whoever makes the players makes the engine first and gives it to
-// each of them; it must outlive them. Nothing heavy happens before it is needed: the soundfont is read
-// when the first song is opened (on a thread of its own), the device opened when something plays, and
-// the device is closed again after a few idle seconds, so a silent game
-// costs no processor time. Used from the program's thread only.
+// each of them; it must outlive them. Nothing heavy happens before it is
+// needed: the soundfont is read when the first song without its rendition
+// (RenderedTune.h) is opened, on a thread of its own, and never for the
+// game's own tunes; the device is opened when something plays and closed
+// again after a few idle seconds, so a silent game costs no processor time.
+// Used from the program's thread only.
 
 #include <QTimer>
 
@@ -42,8 +44,8 @@ class AudioEngine {
   // program's other work, once the soundfont is read, to be played from
   // its samples afterwards.
   void renderAhead(Mixer::TrackId track);
-  // Songs up to this long are rendered: the falling tune, restarted for
-  // every item, but not the music, which would take megabytes.
+  // Songs up to this long are rendered: a school's falling tune, restarted
+  // for every item, but not its music, which would take megabytes.
   static constexpr int LongestRenderedSeconds = 15;
 
   // Opens the device before something starts playing.

@@ -14,7 +14,9 @@
 #include <thread>
 
 #include "audio/player/MidiSong.h"
+#include "audio/player/RenderedTune.h"
 #include "audio/player/SoundClip.h"
+#include "shared/Trace.h"
 
 namespace zembrolle {
 
@@ -28,12 +30,24 @@ bool isMidiFile(const QString& path) {
   return file.open(QIODevice::ReadOnly) && file.read(4) == "MThd";
 }
 
-std::optional<MidiSong> readMidiFile(const QString& path) {
+LoadedMedia readMidiFile(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > LargestMidiFile) return std::nullopt;
-  const QByteArray bytes = file.read(LargestMidiFile);
-  return parseMidiSong(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                 static_cast<std::size_t>(bytes.size())));
+  if (!file.open(QIODevice::ReadOnly) || file.size() > LargestMidiFile) return {};
+  const QByteArray read = file.read(LargestMidiFile);
+  const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(read.constData()),
+                               static_cast<std::size_t>(read.size()));
+  const auto song = parseMidiSong(bytes);
+  if (!song) return {};
+  Mixer::TimedSong timed = Mixer::timeSong(*song);
+  // The fingerprint is taken of the very bytes parsed: a file replaced
+  // meanwhile cannot pass for the one rendered.
+  std::string problem;
+  if (auto stream = TuneStream::open(renderedTunePath(path).toStdString(), tuneFingerprint(bytes), Mixer::SampleRate,
+                                     timed.length, problem)) {
+    return RenderedSong{std::move(stream), timed.length};
+  }
+  ZB_TRACE("media not rendered" << QFileInfo(path).fileName() << QString::fromStdString(problem));
+  return timed;
 }
 
 }  // namespace
@@ -44,7 +58,7 @@ LoadedMedia loadMediaFile(const QString& path) {
   if (!QFileInfo(path).isFile()) return {};
   try {
     if (isMidiFile(path)) {
-      if (auto song = readMidiFile(path)) return Mixer::timeSong(*song);
+      return readMidiFile(path);
     } else if (auto clip = loadSoundClip(path.toStdString(), Mixer::SampleRate)) {
       return std::move(*clip);
     }

@@ -18,14 +18,25 @@
 #include <vector>
 
 #include "audio/player/Mixer.h"
+#include "audio/player/TuneStream.h"
 
 namespace zembrolle {
 
-// A song, a clip of mono samples at the mixer's rate, or nothing playable.
-using LoadedMedia = std::variant<std::monostate, Mixer::TimedSong, std::vector<float>>;
+// A song rendered when the game was built, ready to stream, and the length
+// of the song itself in frames.
+struct RenderedSong {
+  std::unique_ptr<TuneStream> stream;
+  std::int64_t length = 0;
+};
+
+// A song to synthesize, a rendered song, a clip of mono samples at the
+// mixer's rate, or nothing playable.
+using LoadedMedia = std::variant<std::monostate, Mixer::TimedSong, RenderedSong, std::vector<float>>;
 
 // Reads `path` as MIDI or as sampled sound, from the file itself; nothing
-// for a file that is missing, damaged, too big or no regular file. Any thread.
+// for a file that is missing, damaged, too big or no regular file. A MIDI
+// file with its rendition beside it (RenderedTune.h) comes as that
+// rendition, unless the rendition is of other bytes or damaged. Any thread.
 LoadedMedia loadMediaFile(const QString& path);
 
 class MediaLoad {

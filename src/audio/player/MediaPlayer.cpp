@@ -78,22 +78,28 @@ void MediaPlayer::finishLoading() {
   LoadedMedia media = load->take();
   Mixer& mixer = engine_.mixer();
   bool loaded = false;
+  QString how;  // for songs: from the samples rendered with the game, or through the synthesizer
   try {
-    if (auto* song = std::get_if<Mixer::TimedSong>(&media)) {
+    if (auto* rendered = std::get_if<RenderedSong>(&media)) {
+      loaded = mixer.loadStream(track_, std::move(rendered->stream), rendered->length);
+      how = QStringLiteral(" rendered");
+    } else if (auto* song = std::get_if<Mixer::TimedSong>(&media)) {
       engine_.prepareSynth();
       loaded = mixer.loadSong(track_, std::move(*song));
       if (loaded) engine_.renderAhead(track_);
+      how = QStringLiteral(" synthesized");
     } else if (auto* clip = std::get_if<std::vector<float>>(&media)) {
       loaded = mixer.loadClip(track_, std::move(*clip));
     }
   } catch (const std::bad_alloc&) {
     loaded = false;  // too big for the memory left: silent, like a missing file
   }
+  if (!loaded) how.clear();
   if (loaded) {
     open_ = true;
     openedPath_ = load->path();
   }
-  ZB_TRACE("media" << (loaded ? "ready" : "silent") << QFileInfo(load->path()).fileName());
+  ZB_TRACE("media" << (loaded ? "ready" : "silent") << QFileInfo(load->path()).fileName() + how);
   // A Play given while the file was loading starts now, or is answered
   // with the failure code as any Play of a player with nothing open.
   if (std::exchange(playWhenLoaded_, false)) play();

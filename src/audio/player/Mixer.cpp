@@ -7,6 +7,8 @@
 #include <cmath>
 #include <new>
 
+#include "audio/player/TuneStream.h"
+
 namespace zembrolle {
 
 namespace {
@@ -16,6 +18,9 @@ constexpr float ClipGain = 0.8f;
 // the song's end; a note still sounding then is cut.
 constexpr std::int64_t LongestRelease = 5 * Mixer::SampleRate;
 constexpr float SampleScale = 32767.0f;
+// A rendered song resumed mid-way rises over this long (10 ms): started
+// mid-wave it would click, where the synthesizer starts its next notes.
+constexpr int FadeInFrames = Mixer::SampleRate / 100;
 
 std::int16_t toSample(float value) {
   return static_cast<std::int16_t>(std::lrint(std::clamp(value, -1.0f, 1.0f) * SampleScale));
@@ -64,8 +69,8 @@ bool Mixer::hasSynth() const {
 
 bool Mixer::renderSong(TrackId id, int longestSeconds) {
   std::unique_ptr<Synth> synth;
-  Song song;
-  std::int64_t length = 0;
+  TimedSong song;
+  int slot = 0;
   std::uint64_t generation = 0;
   {
     // One rendition at a time: a second waits for the synthesizer as a play does.
@@ -81,17 +86,19 @@ bool Mixer::renderSong(TrackId id, int longestSeconds) {
     }
     if (synth_->sounding()) return false;
     song.messages = loaded->messages;
-    song.slot = loaded->slot;
-    length = track->length;
+    song.length = track->length;
+    slot = loaded->slot;
     generation = track->generation;
     synth = std::move(synth_);
     synthLent_ = true;
   }
-  std::shared_ptr<const Rendition> rendition;
+  std::shared_ptr<Rendition> rendition;
   try {
-    rendition = renderOffline(*synth, song, length);
+    rendition = std::make_shared<Rendition>();
+    rendition->samples = synthesize(*synth, slot, song);
+    rendition->frames = static_cast<std::int64_t>(rendition->samples.size() / 2);
   } catch (const std::bad_alloc&) {
-    // Without the memory for it the song is synthesized as it plays.
+    rendition = nullptr;  // without the memory for it the song is synthesized as it plays
   }
   bool kept = false;
   {
@@ -120,35 +127,33 @@ bool Mixer::isRendered(TrackId id) const {
   return song && song->rendition;
 }
 
-std::shared_ptr<const Mixer::Rendition> Mixer::renderOffline(Synth& synth, const Song& song,
-                                                             std::int64_t length) {
+std::vector<std::int16_t> Mixer::synthesize(Synth& synth, int slot, const TimedSong& song) {
   // Block by block as a play does, messages and all, so the samples are the
   // ones the synthesizer would give while the song plays.
-  auto rendition = std::make_shared<Rendition>();
+  std::vector<std::int16_t> samples;
   // Room for the longest release at once: growing the samples would copy
   // them, and for a moment hold them twice. The pages of the room the
   // release does not take are never touched, so they cost no memory.
-  rendition->samples.reserve(static_cast<std::size_t>(length + LongestRelease) * 2);
+  samples.reserve(static_cast<std::size_t>(song.length + LongestRelease) * 2);
   std::vector<float> block(2 * BlockFrames);
-  synth.reset(song.slot);
+  synth.reset(slot);
   std::size_t next = 0;
   std::int64_t position = 0;
-  while (position < length + LongestRelease) {
+  while (position < song.length + LongestRelease) {
     const std::int64_t blockEnd = position + BlockFrames;
-    if (position < length) {
-      for (const std::size_t due = dueMessages(song, next, blockEnd); next < due; ++next) {
-        synth.send(song.slot, song.messages[next].message);
+    if (position < song.length) {
+      for (const std::size_t due = dueMessages(song.messages, next, blockEnd); next < due; ++next) {
+        synth.send(slot, song.messages[next].message);
       }
     } else if (!synth.sounding()) {
       break;
     }
     synth.render(block.data(), BlockFrames);
-    for (float value : block) rendition->samples.push_back(toSample(value));
+    for (float value : block) samples.push_back(toSample(value));
     position = blockEnd;
   }
-  synth.reset(song.slot);
-  rendition->frames = position;
-  return rendition;
+  synth.reset(slot);
+  return samples;
 }
 
 Mixer::Content Mixer::detachLocked(Track& track) {
@@ -163,6 +168,7 @@ Mixer::Content Mixer::detachLocked(Track& track) {
   track.playing = false;
   track.fromRendition = false;
   track.ringing = -1;
+  track.fadeIn = 0;
   ++track.generation;
   return old;
 }
@@ -208,6 +214,18 @@ bool Mixer::loadClip(TrackId id, std::vector<float> samples) {
   return true;
 }
 
+bool Mixer::loadStream(TrackId id, std::unique_ptr<TuneStream> stream, std::int64_t songFrames) {
+  if (!stream || songFrames <= 0) return false;
+  Content old;
+  std::lock_guard lock(mutex_);
+  Track* track = find(id);
+  if (!track) return false;
+  old = detachLocked(*track);
+  track->length = songFrames;
+  track->content = Streamed{std::move(stream)};
+  return true;
+}
+
 void Mixer::unload(TrackId id) {
   Content old;
   std::lock_guard lock(mutex_);
@@ -222,6 +240,8 @@ void Mixer::rewind(TrackId id) {
   track->nextMessage = 0;
   track->fromRendition = false;
   track->ringing = -1;
+  track->fadeIn = 0;
+  if (auto* streamed = std::get_if<Streamed>(&track->content)) streamed->stream->expect(0);
   // Instruments and controllers go back to where the song expects them.
   if (auto* song = std::get_if<Song>(&track->content); song && synth_) synth_->reset(song->slot);
 }
@@ -237,6 +257,10 @@ void Mixer::play(TrackId id, std::uint64_t session) {
     } else if (track->fromRendition) {
       chaseLocked(*track, *song);
     }
+  }
+  if (std::holds_alternative<Streamed>(track->content) && !track->playing && track->position > 0 &&
+      track->position < track->length) {
+    track->fadeIn = FadeInFrames;
   }
   track->playing = true;
   track->session = session;
@@ -311,12 +335,12 @@ void Mixer::render(float* interleavedStereo, int frames) {
   std::lock_guard lock(mutex_);
   std::fill_n(interleavedStereo, static_cast<std::size_t>(frames) * 2, 0.0f);
   bool synthesizing = false;  // a song plays through the synthesizer
-  bool samples = false;       // a clip or a rendition plays or rings
+  bool samples = false;       // a clip, a rendition or a rendered tune plays or rings
   for (const auto& [id, track] : tracks_) {
     if (std::holds_alternative<Song>(track.content)) {
       if (track.playing && !track.fromRendition) synthesizing = true;
       if (soundsFromRendition(track)) samples = true;
-    } else if (track.playing) {
+    } else if (track.playing || track.ringing >= 0) {
       samples = true;
     }
   }
@@ -337,6 +361,9 @@ void Mixer::render(float* interleavedStereo, int frames) {
         mixClip(track, *clip, out, n);
       } else if (auto* song = std::get_if<Song>(&track.content); song && soundsFromRendition(track)) {
         mixRendition(track, *song, out, n);
+      } else if (auto* streamed = std::get_if<Streamed>(&track.content);
+                 streamed && (track.playing || track.ringing >= 0)) {
+        mixStream(track, *streamed->stream, out, n);
       }
     }
   }
@@ -345,15 +372,15 @@ void Mixer::render(float* interleavedStereo, int frames) {
   }
 }
 
-std::size_t Mixer::dueMessages(const Song& song, std::size_t next, std::int64_t blockEnd) {
-  const std::size_t last = std::min(song.messages.size(), next + MostMessagesPerBlock);
-  while (next < last && song.messages[next].frame < blockEnd) ++next;
+std::size_t Mixer::dueMessages(const std::vector<TimedMessage>& messages, std::size_t next, std::int64_t blockEnd) {
+  const std::size_t last = std::min(messages.size(), next + MostMessagesPerBlock);
+  while (next < last && messages[next].frame < blockEnd) ++next;
   return next;
 }
 
 void Mixer::advanceSong(Track& track, Song& song, int frames) {
   const std::int64_t blockEnd = track.position + frames;
-  for (const std::size_t due = dueMessages(song, track.nextMessage, blockEnd); track.nextMessage < due;
+  for (const std::size_t due = dueMessages(song.messages, track.nextMessage, blockEnd); track.nextMessage < due;
        ++track.nextMessage) {
     if (synth_) synth_->send(song.slot, song.messages[track.nextMessage].message);
   }
@@ -369,7 +396,7 @@ void Mixer::mixRendition(Track& track, const Song& song, float* out, int frames)
     // The messages are counted as a synthesized play counts them.
     from = track.position;
     const std::int64_t blockEnd = track.position + frames;
-    track.nextMessage = dueMessages(song, track.nextMessage, blockEnd);
+    track.nextMessage = dueMessages(song.messages, track.nextMessage, blockEnd);
     track.position = blockEnd;
     if (track.position >= track.length) {
       finish(track);
@@ -395,6 +422,31 @@ void Mixer::mixClip(Track& track, const Clip& clip, float* out, int frames) {
   }
   track.position += count;
   if (track.position >= track.length) finish(track);
+}
+
+void Mixer::mixStream(Track& track, TuneStream& stream, float* out, int frames) {
+  // As a rendition plays: the song up to its end, then its release.
+  std::int64_t from = 0;
+  if (track.playing) {
+    from = track.position;
+    track.position += frames;
+    if (track.position >= track.length) {
+      const std::int64_t blockEnd = track.position;
+      finish(track);
+      track.ringing = blockEnd;
+    }
+  } else {
+    from = track.ringing;
+    track.ringing += frames;
+  }
+  if (track.ringing >= stream.frames()) track.ringing = -1;
+  stream.read(from, streamBlock_.data(), frames);
+  for (int i = 0; i < frames; ++i) {
+    float gain = 1.0f / SampleScale;
+    if (track.fadeIn > 0) gain *= 1.0f - static_cast<float>(track.fadeIn--) / FadeInFrames;
+    out[2 * i] += static_cast<float>(streamBlock_[2 * i]) * gain;
+    out[2 * i + 1] += static_cast<float>(streamBlock_[2 * i + 1]) * gain;
+  }
 }
 
 void Mixer::finish(Track& track) {

@@ -3,7 +3,8 @@
 
 #pragma once
 // Everything that sounds, mixed into one stereo stream: MIDI songs through
-// the shared synthesizer and decoded sound clips. Commands come from the
+// the shared synthesizer, tunes rendered from them when the game was built
+// and decoded sound clips. Commands come from the
 // program's thread, rendering from the audio thread; one lock keeps them
 // apart and is held only for short bookkeeping, never for file work.
 
@@ -21,6 +22,8 @@
 #include "audio/player/Synth.h"
 
 namespace zembrolle {
+
+class TuneStream;
 
 class Mixer {
  public:
@@ -74,11 +77,20 @@ class Mixer {
   };
   static TimedSong timeSong(const MidiSong& song);
 
+  // A song's sound from its start, the release of its last notes included
+  // (up to a few seconds), as the synthesizer gives it while the song
+  // plays: 16-bit interleaved stereo. `slot` is a group of the synthesizer's
+  // channels no song plays on meanwhile.
+  static std::vector<std::int16_t> synthesize(Synth& synth, int slot, const TimedSong& song);
+
   // False (and nothing loaded) for an empty song or when every slot is taken.
   bool loadSong(TrackId id, TimedSong song);
   bool loadSong(TrackId id, const MidiSong& song) { return loadSong(id, timeSong(song)); }
   // One channel at SampleRate; false when empty.
   bool loadClip(TrackId id, std::vector<float> samples);
+  // A rendered song of `songFrames`, its end reported there as a song's;
+  // its release rings on after it, as a synthesized song's would.
+  bool loadStream(TrackId id, std::unique_ptr<TuneStream> stream, std::int64_t songFrames);
   void unload(TrackId id);
 
   void rewind(TrackId id);
@@ -113,7 +125,10 @@ class Mixer {
     std::shared_ptr<const Rendition> rendition;
   };
   using Clip = std::vector<float>;
-  using Content = std::variant<std::monostate, Song, Clip>;
+  struct Streamed {
+    std::shared_ptr<TuneStream> stream;  // shared: a type this header need not know the size of
+  };
+  using Content = std::variant<std::monostate, Song, Clip, Streamed>;
 
   struct Track {
     EndHandler onEnd;
@@ -129,6 +144,7 @@ class Mixer {
     bool fromRendition = false;
     std::int64_t ringing = -1;
     std::uint64_t generation = 0;  // counts what was loaded on the track
+    int fadeIn = 0;  // frames left of the fade of a rendered song resumed mid-way
   };
   static bool soundsFromRendition(const Track& track) {
     return track.fromRendition && (track.playing || track.ringing >= 0);
@@ -137,14 +153,14 @@ class Mixer {
   // Detaches the track's content (to be freed outside the lock).
   Content detachLocked(Track& track);
   // The messages of a block, at most MostMessagesPerBlock, from `next`.
-  static std::size_t dueMessages(const Song& song, std::size_t next, std::int64_t blockEnd);
-  static std::shared_ptr<const Rendition> renderOffline(Synth& synth, const Song& song, std::int64_t length);
+  static std::size_t dueMessages(const std::vector<TimedMessage>& messages, std::size_t next, std::int64_t blockEnd);
   void advanceSong(Track& track, Song& song, int frames);
   void mixRendition(Track& track, const Song& song, float* out, int frames);
   // Back from its rendition to the synthesizer, mid-song: the song's
   // instruments and controllers as its messages so far left them.
   void chaseLocked(Track& track, const Song& song);
   void mixClip(Track& track, const Clip& clip, float* out, int frames);
+  void mixStream(Track& track, TuneStream& stream, float* out, int frames);
   void finish(Track& track);
   Track* find(TrackId id);
   const Track* find(TrackId id) const;
@@ -155,6 +171,7 @@ class Mixer {
   bool synthLent_ = false;  // a rendition is being made with it
   std::condition_variable synthBack_;
   std::array<bool, SongSlots> slotTaken_{};
+  std::vector<std::int16_t> streamBlock_ = std::vector<std::int16_t>(2 * BlockFrames);
   TrackId nextId_ = 1;
 };
 

@@ -41,6 +41,16 @@ Bytes clipBytes(double seconds, int sampleRate, int channels) {
   return wavFileBytes(samples, sampleRate, channels);
 }
 
+std::vector<std::int16_t> numberedFrames(std::int64_t frames) {
+  std::vector<std::int16_t> samples;
+  samples.reserve(static_cast<std::size_t>(frames) * 2);
+  for (std::int64_t f = 0; f < frames; ++f) {
+    samples.push_back(static_cast<std::int16_t>(f % 30000 + 1));
+    samples.push_back(static_cast<std::int16_t>(-(f % 30000 + 1)));
+  }
+  return samples;
+}
+
 Bytes randomBytes(std::size_t count, std::uint32_t seed) {
   std::mt19937 random(seed);
   Bytes bytes(count);

@@ -24,6 +24,10 @@ MidiSong song(double seconds);
 // A 440 Hz tone of `seconds`, 16-bit, at `sampleRate` with `channels`.
 Bytes clipBytes(double seconds, int sampleRate = 22050, int channels = 1);
 
+// Stereo 16-bit frames each of which tells where it stands: frame f holds
+// f % 30000 + 1 on the left and its negative on the right, never silence.
+std::vector<std::int16_t> numberedFrames(std::int64_t frames);
+
 // Bytes that are no media file of any kind.
 Bytes randomBytes(std::size_t count, std::uint32_t seed);
 
