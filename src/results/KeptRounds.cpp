@@ -263,15 +263,12 @@ class KeptLog {
     }
     if (!bytes) return false;
     const std::vector<std::string> records = keptRecords(*bytes, files_.header);
-    // Only the records kept when this delivery began: those kept meanwhile
-    // by other copies of the program are sent by their own deliveries, so
-    // none holds the data folder's turn for ever.
-    if (!left_) left_ = records.size();
-    const std::size_t take = std::min(records.size(), *left_);
-    if (take == 0) return false;
+    // Records other copies keep meanwhile go too: each keeps one round and
+    // then waits for this delivery, so the sending ends.
+    if (records.empty()) return false;
     std::vector<std::string> block{records.front()};
     std::string blockBytes = records.front();
-    for (std::size_t i = 1; i < take && blockBytes.size() + records[i].size() <= LargestSending; ++i) {
+    for (std::size_t i = 1; i < records.size() && blockBytes.size() + records[i].size() <= LargestSending; ++i) {
       block.push_back(records[i]);
       blockBytes += records[i];
     }
@@ -295,7 +292,6 @@ class KeptLog {
     if (!writeJournal(journal)) return false;
     reach(probe_, DeliveryStep::MarkedDelivered);
     if (!takeOffKept(journal) || !clearJournal()) return false;
-    *left_ -= block.size();
     // This round's own records (one line, or a row for every character):
     // sent, but not counted among the kept ones delivered.
     std::size_t ownInBlock = 0;
@@ -379,7 +375,6 @@ class KeptLog {
   const KeptLogFiles& files_;
   std::size_t ownRecords_;  // this round's records, kept before sending
   std::map<std::string, std::size_t> ownLeft_;  // each of them, and how many times, not sent yet
-  std::optional<std::size_t> left_;  // records this delivery may still send
   std::size_t ownSent_ = 0;
   fs::path unsettledFolder_;
   fs::path journalPath_;
