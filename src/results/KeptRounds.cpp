@@ -35,6 +35,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char LockFileName[] = "consegna.lock";
+constexpr char JournalSuffix[] = ".consegna";
+constexpr char NewFileSuffix[] = ".nuovo";
+
 // The lock file's two parts: one held through a whole delivery, share
 // included; the other only while the kept files change on this computer,
 // so a round is kept at once however long a delivery is stuck. Earlier
@@ -47,8 +50,6 @@ std::unique_ptr<FileLock> lockPart(const fs::path& kept, int part, const LockWai
   // A delivery may wait for the data folder's lock once for each log.
   return FileLock::acquire(kept.parent_path() / LockFileName, lockWait.times(4), error, part);
 }
-constexpr char JournalSuffix[] = ".consegna";
-constexpr char NewFileSuffix[] = ".nuovo";
 
 void reach(const DeliveryProbe& probe, DeliveryStep step) {
   if (probe) probe(step);

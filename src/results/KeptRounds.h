@@ -42,6 +42,10 @@
 //     with the kept records: a share that hangs for ever while it is sent
 //     holds up nothing that is not kept, so the program may end there and
 //     the next start finishes the delivery as above.
+//   * Rounds still waiting their turn when the program quits while a
+//     delivery is stuck are kept the same way by the quitting program,
+//     after the others, and never handed to the delivery: the next start
+//     sends them with the rest.
 //   * While a journal cannot be finished (the data folder unreachable), the
 //     log's kept records are not delivered, and new rounds are kept after
 //     them: each computer's records reach a log in the order they were made.

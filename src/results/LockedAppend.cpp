@@ -43,7 +43,8 @@ T& oneFor(const std::string& name) {
 
 // The name of a lock file's part, for the turns taken in this process.
 std::string turnName(const std::filesystem::path& file, int byte) {
-  return file.lexically_normal().string() + '#' + std::to_string(byte);
+  const std::u8string name = file.lexically_normal().u8string();
+  return std::string(name.begin(), name.end()) + '#' + std::to_string(byte);
 }
 
 void sleepFor(Clock::duration duration) {
