@@ -416,23 +416,36 @@ QProcessEnvironment withWritesHungUnder(const QString& folder) {
 // The data folder's share stops answering while a round is sent, and the
 // pupil quits: the program ends at once, the round kept on this computer,
 // and the next start delivers it exactly once; so are the rounds still
-// waiting their turn behind the stuck one, kept as the program quits.
+// waiting their turn behind the stuck one, kept as the program quits, also
+// in a fallback folder without record locks.
 TEST(Delivery, QuittingWhileTheShareHangsKeepsTheRoundForTheNextStart) {
-  for (const int rounds : {1, 2, 3}) {
-    SCOPED_TRACE(rounds);
+  const struct { int rounds; bool fallbackLocks; } rows[] = {
+      {1, true}, {2, true}, {3, true},
+#ifdef RESULTS_NO_LOCKS_SHIM
+      {2, false},
+#endif
+  };
+  for (const auto& [rounds, fallbackLocks] : rows) {
+    SCOPED_TRACE(std::to_string(rounds) + (fallbackLocks ? " round(s)" : " round(s), fallback without locks"));
     Lab lab;
     ASSERT_TRUE(lab.pointAtDataFolder());
     ASSERT_TRUE(QDir().mkpath(lab.dataFolder()));
+    ASSERT_TRUE(QDir().mkpath(lab.fallback()));
     const QStringList args{lab.work.path(), lab.fallback(), "1"};
-    auto quitting = startAppendWorker(args + QStringList{QString::number(rounds), "--quit-within", "700"},
-                                      withWritesHungUnder(lab.dataFolder()));
+    QProcessEnvironment hung = withWritesHungUnder(lab.dataFolder());
+    if (!fallbackLocks) {
+      const QProcessEnvironment noLocks = withLocksRefusedUnder(lab.fallback());
+      hung.insert("LD_PRELOAD", hung.value("LD_PRELOAD") + ":" + noLocks.value("LD_PRELOAD"));
+      hung.insert("ZB_NO_LOCKS_UNDER", noLocks.value("ZB_NO_LOCKS_UNDER"));
+    }
+    auto quitting = startAppendWorker(args + QStringList{QString::number(rounds), "--quit-within", "700"}, hung);
     QElapsedTimer clock;
     clock.start();
     const bool ended = quitting->waitForFinished(30'000);
     if (!ended) quitting->kill();
     ASSERT_TRUE(ended) << "quitting never ended";
-    std::printf("[ figures  ] %d round(s): quitting took %lld ms\n", rounds,
-                static_cast<long long>(clock.elapsed()));
+    std::printf("[ figures  ] %d round(s)%s: quitting took %lld ms\n", rounds,
+                fallbackLocks ? "" : ", fallback without locks", static_cast<long long>(clock.elapsed()));
     EXPECT_EQ(quitting->exitCode(), 4) << "ended leaving kept rounds to send";
     std::vector<int> all;
     for (int n = 0; n < rounds; ++n) all.push_back(n);
