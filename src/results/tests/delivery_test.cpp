@@ -162,6 +162,32 @@ TEST(Delivery, KeptRecordsStartTheirOwnLinesAfterOtherComputersRecords) {
   EXPECT_EQ(readBytes(lab.dataFolder() + "DatiZemb.txt"), other + "\r\n" + textLines({0, 1}));
 }
 
+// A round a quitting program keeps for later goes into every kept log or
+// none: when this computer refuses one log, the round's lines already kept
+// in the others are taken back, so the round, written in its turn after
+// all, is never kept twice.
+TEST(Delivery, ARoundKeptForLaterGoesIntoEveryKeptLogOrNone) {
+  for (const bool keptBefore : {false, true}) {
+    SCOPED_TRACE(keptBefore ? "after a kept round" : "with none kept");
+    Lab lab;
+    FileResultsLog log = lab.log();
+    if (keptBefore) {
+      ASSERT_TRUE(log.keepForLater(round(0), fixedClock));
+    }
+    const QByteArray text = readBytes(lab.fallback() + "DatiZemb.txt");
+    const QByteArray csv = readBytes(lab.fallback() + "DatiZemb.csv");
+    EXPECT_EQ(withoutStamps(text), keptBefore ? withoutStamps(textLogHeader() + textLines({0})) : QByteArray());
+    // A folder where the detailed log is kept: the last of the three refuses.
+    ASSERT_TRUE(QFile::remove(lab.fallback() + "DatiZembDettaglio.csv") || !keptBefore);
+    ASSERT_TRUE(QDir().mkpath(lab.fallback() + "DatiZembDettaglio.csv"));
+
+    EXPECT_FALSE(log.keepForLater(round(1), fixedClock));
+    EXPECT_EQ(readBytes(lab.fallback() + "DatiZemb.txt"), text);
+    EXPECT_EQ(readBytes(lab.fallback() + "DatiZemb.csv"), csv);
+    EXPECT_EQ(QFile::exists(lab.fallback() + "DatiZemb.txt"), keptBefore);
+  }
+}
+
 #ifdef Q_OS_UNIX
 // The environment of a worker whose fallback folder refuses record locks, as
 // a network home without a lock daemon does (`error`: the refusal).
