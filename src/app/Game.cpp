@@ -87,13 +87,16 @@ void Game::start() {
 
 bool Game::finishWriting() {
   // Well within the two seconds a pupil waits for a quit button, closing
-  // the window included. A round cut short here is kept, so nothing is
-  // lost by a short wait.
+  // the window included: at most twice this, the second time while rounds
+  // that waited behind a stuck one are kept. A round cut short here is
+  // kept, so nothing is lost by a short wait.
   constexpr std::chrono::milliseconds QuitWait(700);
   const ResultsWriter::Ending ending = log_.finishWithin(QuitWait);
+  // Waiting on is the choice that loses no round: this computer could not
+  // keep one (its own disk failing too), and the share has it in hand.
   ZB_TRACE("quit results" << (ending == ResultsWriter::Ending::Written     ? "written"
                               : ending == ResultsWriter::Ending::KeptAlone ? "kept, sent at the next start"
-                                                                           : "still writing"));
+                                                                           : "still writing, not kept: waiting"));
   return ending != ResultsWriter::Ending::KeptAlone;
 }
 

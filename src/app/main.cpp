@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
   const int status = QApplication::exec();
   if (!game.finishWriting()) {
     // A thread is stuck on a share that hangs: nothing it holds may be
-    // destroyed under it. What it was sending is kept on this computer.
+    // destroyed under it. What it was sending, and every round that waited
+    // behind it, is kept on this computer.
     std::fflush(nullptr);
     std::_Exit(status);
   }

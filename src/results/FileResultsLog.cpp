@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "results/CsvLogFormat.h"
 #include "results/DataFolder.h"
@@ -99,6 +100,25 @@ LogOutcome FileResultsLog::append(const RoundRecord& record, const WallClock& no
   const QDateTime endedAt = now();
   return store(textLogRecord(record, endedAt), [&] { return csvLogRecord(record, endedAt); },
                [&] { return detailLogRecord(record, endedAt, newRoundSource(endedAt)); });
+}
+
+bool FileResultsLog::keepForLater(const RoundRecord& record, const WallClock& now) {
+  const QDateTime endedAt = now();
+  const QString fallbackFolder = fallbackFolderOf(places_.fallbackDir);
+  const QByteArray lines[] = {textLogRecord(record, endedAt), csvLogRecord(record, endedAt),
+                              detailLogRecord(record, endedAt, newRoundSource(endedAt))};
+  const QByteArray headers[] = {textLogHeader(), csvLogHeader(), detailLogHeader()};
+  const char* const names[] = {TextLogFileName, CsvLogFileName, DetailLogFileName};
+  std::vector<KeptLogFiles> files;
+  std::vector<std::string_view> keptLines;
+  for (int log = 0; log < 3; ++log) {
+    files.push_back({{}, nativePath(fallbackFolder + QString::fromLatin1(names[log])),
+                     std::string(bytesOf(headers[log]))});
+    keptLines.push_back(bytesOf(lines[log]));
+  }
+  // Waited for as long as a round is, whatever quitting says: the lock is
+  // this computer's, and the writer keeps quitting within its bounds.
+  return zembrolle::keepForLater(files, keptLines, LockWait(places_.lockTimeout), places_.probe);
 }
 
 LogOutcome FileResultsLog::deliverKept() {

@@ -44,6 +44,7 @@ class FileResultsLog final : public ResultsLog {
   LogOutcome deliverKept() override;
   void giveUpWaiting() override { givingUp_ = true; }
   bool onlyKeptLeft() const override { return onlyKeptLeft_; }
+  bool keepForLater(const RoundRecord& record, const WallClock& now) override;
 
  private:
   // `text`, `csv` and `detail` empty: only the kept records are delivered.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -36,6 +37,19 @@ namespace fs = std::filesystem;
 constexpr char LockFileName[] = "consegna.lock";
 constexpr char JournalSuffix[] = ".consegna";
 constexpr char NewFileSuffix[] = ".nuovo";
+
+// The lock file's two parts: one held through a whole delivery, share
+// included; the other only while the kept files change on this computer,
+// so a round is kept at once however long a delivery is stuck. Earlier
+// versions lock the whole file, and so keep out both.
+constexpr int SendingPart = 0;
+constexpr int KeptFilesPart = 1;
+
+std::unique_ptr<FileLock> lockPart(const fs::path& kept, int part, const LockWait& lockWait,
+                                   std::string& error) {
+  // A delivery may wait for the data folder's lock once for each log.
+  return FileLock::acquire(kept.parent_path() / LockFileName, lockWait.times(4), error, part);
+}
 
 void reach(const DeliveryProbe& probe, DeliveryStep step) {
   if (probe) probe(step);
@@ -185,6 +199,12 @@ Found lookFor(const fs::path& target, std::uint64_t offset, const std::string& r
   return Found::No;
 }
 
+std::map<std::string, std::size_t> countEach(const std::vector<std::string>& records) {
+  std::map<std::string, std::size_t> counts;
+  for (const std::string& record : records) ++counts[record];
+  return counts;
+}
+
 // Whether two paths name one file, through links and however they are
 // spelled; a file not made yet is known by its folder and its name.
 bool sameFile(const fs::path& one, const fs::path& other) {
@@ -201,6 +221,7 @@ class KeptLog {
           const DeliveryProbe& probe, std::string_view ownLine = {})
       : files_(files),
         ownRecords_(keptRecords(ownLine, {}).size()),
+        ownLeft_(countEach(keptRecords(ownLine, {}))),
         journalPath_(withSuffix(files.kept, JournalSuffix)),
         lockWait_(lockWait),
         probe_(probe) {}
@@ -234,9 +255,17 @@ class KeptLog {
 
   // Sends the oldest kept record; false when it did not go.
   bool deliverOldest(int& delivered) {
-    const std::optional<std::string> bytes = readWhole(files_.kept);
+    std::optional<std::string> bytes;
+    {
+      // A record being kept meanwhile is not read half written.
+      const std::unique_ptr<FileLock> lock = lockKeptFiles();
+      if (!lock) return false;
+      bytes = readWhole(files_.kept);
+    }
     if (!bytes) return false;
     const std::vector<std::string> records = keptRecords(*bytes, files_.header);
+    // Records other copies keep meanwhile go too: each keeps one round and
+    // then waits for this delivery, so the sending ends.
     if (records.empty()) return false;
     std::vector<std::string> block{records.front()};
     std::string blockBytes = records.front();
@@ -264,23 +293,47 @@ class KeptLog {
     if (!writeJournal(journal)) return false;
     reach(probe_, DeliveryStep::MarkedDelivered);
     if (!takeOffKept(journal) || !clearJournal()) return false;
-    // The newest records are this round's own (one line, or a row for every
-    // character): sent, but not counted among the kept ones delivered.
-    const std::size_t othersBefore = records.size() - std::min(records.size(), ownRecords_);
-    const std::size_t ownInBlock = block.size() > othersBefore ? block.size() - othersBefore : 0;
+    // This round's own records (one line, or a row for every character):
+    // sent, but not counted among the kept ones delivered.
+    std::size_t ownInBlock = 0;
+    for (const std::string& record : block) {
+      const auto own = ownLeft_.find(record);
+      if (own == ownLeft_.end() || own->second == 0) continue;
+      --own->second;
+      ++ownInBlock;
+    }
     ownSent_ += ownInBlock;
     delivered += static_cast<int>(block.size() - ownInBlock);
     return true;
   }
 
-  // Whether some of this round's own records are still kept.
-  bool ownStillKept() const { return ownSent_ < ownRecords_ && hasKeptRecords(); }
+  // Whether some of this round's own records are still kept: not sent by
+  // this call, they may have gone with another copy's delivery.
+  bool ownStillKept() const {
+    if (ownSent_ >= ownRecords_) return false;
+    const std::unique_ptr<FileLock> lock = lockKeptFiles();
+    const std::optional<std::string> bytes = readWhole(files_.kept);
+    if (!bytes) return true;  // not known: said kept rather than delivered
+    for (const std::string& record : keptRecords(*bytes, files_.header)) {
+      const auto own = ownLeft_.find(record);
+      if (own != ownLeft_.end() && own->second > 0) return true;
+    }
+    return false;
+  }
 
   const fs::path& unsettledFolder() const { return unsettledFolder_; }
 
   bool hasKeptRecords() const {
     const std::optional<std::string> bytes = readWhole(files_.kept);
     return !bytes || !keptRecords(*bytes, files_.header).empty();
+  }
+
+  // Held while the kept files change, or are read to be sent.
+  std::unique_ptr<FileLock> lockKeptFiles() const {
+    std::string error;
+    std::unique_ptr<FileLock> lock = lockPart(files_.kept, KeptFilesPart, lockWait_, error);
+    if (!lock) std::fprintf(stderr, "Kept records not reachable: %s\n", error.c_str());
+    return lock;
   }
 
  private:
@@ -297,6 +350,8 @@ class KeptLog {
   }
 
   bool takeOffKept(const Journal& journal) {
+    const std::unique_ptr<FileLock> lock = lockKeptFiles();
+    if (!lock) return false;
     const std::optional<std::string> bytes = readWhole(files_.kept);
     if (!bytes) return false;
     const std::vector<std::string> records = keptRecords(*bytes, files_.header);
@@ -319,7 +374,8 @@ class KeptLog {
   }
 
   const KeptLogFiles& files_;
-  std::size_t ownRecords_;  // this round's records, kept at the end before sending
+  std::size_t ownRecords_;  // this round's records, kept before sending
+  std::map<std::string, std::size_t> ownLeft_;  // each of them, and how many times, not sent yet
   std::size_t ownSent_ = 0;
   fs::path unsettledFolder_;
   fs::path journalPath_;
@@ -341,8 +397,9 @@ bool keepBeforeSending(const KeptLogFiles& files, std::string_view line, const L
   std::error_code error;
   fs::create_directories(files.kept.parent_path(), error);
   std::string lockError;
-  const std::unique_ptr<FileLock> lock =
-      FileLock::acquire(files.kept.parent_path() / LockFileName, lockWait.times(4), lockError);
+  // Only the kept files' part: a delivery stuck on the share, here or in
+  // another copy of the program, does not keep the round out.
+  const std::unique_ptr<FileLock> lock = lockPart(files.kept, KeptFilesPart, lockWait, lockError);
   if (!lock) {
     std::fprintf(stderr, "Round not kept before sending: %s\n", lockError.c_str());
     return false;
@@ -352,16 +409,60 @@ bool keepBeforeSending(const KeptLogFiles& files, std::string_view line, const L
   return true;
 }
 
+bool keepForLater(const std::vector<KeptLogFiles>& files, const std::vector<std::string_view>& lines,
+                  const LockWait& lockWait, const DeliveryProbe& probe) {
+  if (files.empty()) return true;
+  std::error_code error;
+  fs::create_directories(files.front().kept.parent_path(), error);
+  std::string lockError;
+  const std::unique_ptr<FileLock> lock = lockPart(files.front().kept, KeptFilesPart, lockWait, lockError);
+  if (!lock) {
+    std::fprintf(stderr, "Round not kept for the next start: %s\n", lockError.c_str());
+    return false;
+  }
+  // Each log's size before its line, to take the lines back should a later
+  // log refuse its own: a round written again in its turn must not be kept twice.
+  std::vector<std::uint64_t> sizes;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (lines[i].empty()) {
+      sizes.push_back(0);
+      continue;
+    }
+    const AppendResult kept = appendUnderLock(files[i].kept, files[i].header, lines[i], lockWait,
+                                              [&](std::uint64_t size) {
+                                                sizes.push_back(size);
+                                                return true;
+                                              });
+    if (kept.ok) {
+      reach(probe, DeliveryStep::RoundKept);
+      continue;
+    }
+    std::fprintf(stderr, "Round not kept for the next start: %s\n", kept.error.c_str());
+    for (std::size_t back = 0; back < i; ++back) {
+      if (lines[back].empty()) continue;
+      // Only keepers append there, and this one holds them off.
+      if (sizes[back] == 0) {
+        fs::remove(files[back].kept, error);
+      } else {
+        fs::resize_file(files[back].kept, sizes[back], error);
+      }
+      if (error) {
+        std::fprintf(stderr, "A kept line of the round could not be taken back: %s\n", error.message().c_str());
+      }
+    }
+    return false;
+  }
+  return true;
+}
+
 KeptLogResult deliverKeptThenStore(const KeptLogFiles& files, std::string_view line,
                                    const LockWait& lockWait, const DeliveryProbe& probe,
                                    std::string_view keptLine) {
   KeptLogResult result;
   std::error_code error;
   fs::create_directories(files.kept.parent_path(), error);
-  // Deliveries may wait for the data folder's lock once for each log.
   std::string lockError;
-  const std::unique_ptr<FileLock> lock =
-      FileLock::acquire(files.kept.parent_path() / LockFileName, lockWait.times(4), lockError);
+  const std::unique_ptr<FileLock> lock = lockPart(files.kept, SendingPart, lockWait, lockError);
   if (!lock && !keptLine.empty()) {
     // Kept already: it goes with the next delivery.
     std::fprintf(stderr, "Kept records not reachable: %s\n", lockError.c_str());
@@ -410,7 +511,11 @@ KeptLogResult deliverKeptThenStore(const KeptLogFiles& files, std::string_view l
   if (!line.empty()) {
     if (!waiting && !files.target.empty() && appendTo(files.target, files.header, line, lockWait)) {
       result.line = LineStore::Target;
-    } else if (appendTo(files.kept, files.header, line, lockWait)) {
+    } else if (const std::unique_ptr<FileLock> keptFiles = kept.lockKeptFiles();
+               appendTo(files.kept, files.header, line, lockWait)) {
+      // Kept even when that lock is slow to come: only a delivery, which
+      // this call holds off, takes records off, and the line is appended
+      // under the log's own lock.
       result.line = LineStore::Kept;
       waiting = true;
     } else {

@@ -12,9 +12,14 @@
 // the computer switched off between two steps) is finished by the next one
 // without losing or repeating a record:
 //
-//   * Every change to the kept records (a record kept, a record delivered)
-//     happens under one lock on "consegna.lock" in the fallback folder, so
-//     two copies of the program under one account take turns.
+//   * A delivery holds one part of the lock on "consegna.lock" in the
+//     fallback folder from start to end, so two copies of the program under
+//     one account take turns. Every change to the kept records (a record
+//     kept, records taken off) and the reading of the records to send
+//     happen under its other part, held only while this computer's files
+//     change: a delivery stuck on the share for good never keeps a round
+//     out of the fallback folder. New records are only ever appended at the
+//     end, and only a delivery takes records off the head.
 //   * To deliver the oldest kept records R of a log (all of them, up to a
 //     megabyte: a round's rows of the detailed log go in one append), under
 //     the data folder log's own lock: the log's size S is measured, a journal
@@ -37,6 +42,10 @@
 //     with the kept records: a share that hangs for ever while it is sent
 //     holds up nothing that is not kept, so the program may end there and
 //     the next start finishes the delivery as above.
+//   * Rounds still waiting their turn when the program quits while a
+//     delivery is stuck are kept the same way by the quitting program,
+//     after the others, and never handed to the delivery: the next start
+//     sends them with the rest.
 //   * While a journal cannot be finished (the data folder unreachable), the
 //     log's kept records are not delivered, and new rounds are kept after
 //     them: each computer's records reach a log in the order they were made.
@@ -52,6 +61,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "results/LockedAppend.h"
 
@@ -84,6 +94,12 @@ using DeliveryProbe = std::function<void(DeliveryStep)>;
 // deliverKeptThenStore as `line`, to be stored as before).
 bool keepBeforeSending(const KeptLogFiles& files, std::string_view line, const LockWait& lockWait,
                        const DeliveryProbe& probe = {});
+
+// The program is quitting while a delivery may be stuck on the share: keeps
+// a round's lines, one for each log (an empty one: none for that log),
+// after the kept records, without sending them; all or none of them.
+bool keepForLater(const std::vector<KeptLogFiles>& files, const std::vector<std::string_view>& lines,
+                  const LockWait& lockWait, const DeliveryProbe& probe = {});
 
 // Delivers the kept records of one log, oldest first, while the target takes
 // them; then stores `line` (when not empty): in the target when nothing is

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -17,7 +19,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <mutex>
 #include <thread>
 #endif
 
@@ -27,6 +28,24 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 AppendResult failure(std::string what) { return {false, std::move(what)}; }
+
+// One `T` for each name, made at first use and kept: the program only ever
+// names a few files.
+template <typename T>
+T& oneFor(const std::string& name) {
+  static std::mutex guard;
+  static std::map<std::string, std::unique_ptr<T>> each;
+  const std::lock_guard<std::mutex> lock(guard);
+  std::unique_ptr<T>& one = each[name];
+  if (!one) one = std::make_unique<T>();
+  return *one;
+}
+
+// The name of a lock file's part, for the turns taken in this process.
+std::string turnName(const std::filesystem::path& file, int byte) {
+  const std::u8string name = file.lexically_normal().u8string();
+  return std::string(name.begin(), name.end()) + '#' + std::to_string(byte);
+}
 
 void sleepFor(Clock::duration duration) {
 #ifdef _WIN32
@@ -142,11 +161,14 @@ HANDLE openShared(const std::filesystem::path& path, Backoff& backoff, std::stri
 
 enum class Locking { Locked, Unsupported, Failed };
 
-Locking lockWhole(HANDLE file, Backoff& backoff, std::string& error) {
+// The whole file, or only `byte` of it.
+Locking lockWhole(HANDLE file, Backoff& backoff, std::string& error, int byte = -1) {
   for (;;) {
-    OVERLAPPED whole{};
-    if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
-                   MAXDWORD, &whole)) {
+    OVERLAPPED at{};
+    at.Offset = byte < 0 ? 0 : static_cast<DWORD>(byte);
+    const DWORD length = byte < 0 ? MAXDWORD : 1;
+    if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, length,
+                   byte < 0 ? MAXDWORD : 0, &at)) {
       return Locking::Locked;
     }
     const DWORD code = GetLastError();
@@ -188,11 +210,11 @@ AppendResult appendExclusive(const std::filesystem::path& path, std::string_view
 }
 
 std::intptr_t lockOwnFile(const std::filesystem::path& path, const LockWait& wait,
-                          std::string& error, bool& unsupported) {
+                          std::string& error, bool& unsupported, int byte) {
   Backoff backoff(wait);
   HANDLE file = openShared(path, backoff, error);
   if (file == INVALID_HANDLE_VALUE) return -1;
-  const Locking locking = lockWhole(file, backoff, error);
+  const Locking locking = lockWhole(file, backoff, error, byte);
   if (locking == Locking::Failed) {
     CloseHandle(file);
     return -1;
@@ -206,19 +228,19 @@ void releaseOwnFile(std::intptr_t handle) {
   CloseHandle(reinterpret_cast<HANDLE>(handle));
 }
 
-// Where files cannot be locked, the holders in this process take turns.
-HANDLE inProcessTurns() {
-  static const HANDLE turns = CreateMutexW(nullptr, FALSE, nullptr);
-  return turns;
-}
+// Where files cannot be locked, the holders in this process take turns, for
+// each part of each file.
+struct Turn {
+  HANDLE mutex = CreateMutexW(nullptr, FALSE, nullptr);
+};
 
-bool takeInProcessTurn(Clock::time_point deadline) {
+bool takeInProcessTurn(const std::string& name, Clock::time_point deadline) {
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-  return WaitForSingleObject(inProcessTurns(), static_cast<DWORD>(std::max<long long>(left, 0))) ==
+  return WaitForSingleObject(oneFor<Turn>(name).mutex, static_cast<DWORD>(std::max<long long>(left, 0))) ==
          WAIT_OBJECT_0;
 }
 
-void giveInProcessTurn() { ReleaseMutex(inProcessTurns()); }
+void giveInProcessTurn(const std::string& name) { ReleaseMutex(oneFor<Turn>(name).mutex); }
 
 #else
 
@@ -228,16 +250,20 @@ std::string systemMessage(const char* what, int code) {
 
 // Locks held per open file, so two writers in one process exclude each other
 // as two computers do; where the system lacks them, per-process locks do, and
-// the caller keeps threads apart itself.
-int tryLockWholeFile(int fd) {
-  struct flock whole {};
-  whole.l_type = F_WRLCK;
-  whole.l_whence = SEEK_SET;
+// the caller keeps threads apart itself. The whole file, or only `byte` of it.
+int tryLockWholeFile(int fd, int byte = -1) {
+  struct flock range {};
+  range.l_type = F_WRLCK;
+  range.l_whence = SEEK_SET;
+  if (byte >= 0) {
+    range.l_start = byte;
+    range.l_len = 1;
+  }
 #ifdef F_OFD_SETLK
-  if (fcntl(fd, F_OFD_SETLK, &whole) == 0) return 0;
+  if (fcntl(fd, F_OFD_SETLK, &range) == 0) return 0;
   if (errno != EINVAL) return -1;
 #endif
-  return fcntl(fd, F_SETLK, &whole);
+  return fcntl(fd, F_SETLK, &range);
 }
 
 bool locksUnsupported(int code) {
@@ -323,27 +349,24 @@ AppendResult appendLockingFile(const std::filesystem::path& path, std::string_vi
   return result;
 }
 
-std::mutex& inProcess() {
-  static std::mutex writers;
-  return writers;
-}
-
 AppendResult appendExclusive(const std::filesystem::path& path, std::string_view headerWhenEmpty,
                              std::string_view line, const LockWait& lockWait,
                              const BeforeAppend& beforeAppend) {
-  const std::lock_guard<std::mutex> guard(inProcess());
+  // Apart for each file: a write stuck on a share that hangs holds up no
+  // line this computer keeps meanwhile.
+  const std::lock_guard<std::mutex> guard(oneFor<std::mutex>(path.lexically_normal().string()));
   return appendLockingFile(path, headerWhenEmpty, line, lockWait, beforeAppend);
 }
 
 std::intptr_t lockOwnFile(const std::filesystem::path& path, const LockWait& wait,
-                          std::string& error, bool& unsupported) {
+                          std::string& error, bool& unsupported, int byte) {
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) {
     error = systemMessage("open", errno);
     return -1;
   }
   Backoff backoff(wait);
-  while (tryLockWholeFile(fd) != 0) {
+  while (tryLockWholeFile(fd, byte) != 0) {
     const int code = errno;
     if (locksUnsupported(code)) {
       unsupported = true;
@@ -368,15 +391,13 @@ void releaseOwnFile(std::intptr_t handle) {
   ::close(static_cast<int>(handle));
 }
 
-// Where files cannot be locked, the holders in this process take turns.
-std::timed_mutex& inProcessTurns() {
-  static std::timed_mutex turns;
-  return turns;
+// Where files cannot be locked, the holders in this process take turns, for
+// each part of each file.
+bool takeInProcessTurn(const std::string& name, Clock::time_point deadline) {
+  return oneFor<std::timed_mutex>(name).try_lock_until(deadline);
 }
 
-bool takeInProcessTurn(Clock::time_point deadline) { return inProcessTurns().try_lock_until(deadline); }
-
-void giveInProcessTurn() { inProcessTurns().unlock(); }
+void giveInProcessTurn(const std::string& name) { oneFor<std::timed_mutex>(name).unlock(); }
 
 #endif
 
@@ -389,22 +410,26 @@ AppendResult appendUnderLock(const std::filesystem::path& file, std::string_view
 }
 
 std::unique_ptr<FileLock> FileLock::acquire(const std::filesystem::path& file,
-                                            const LockWait& wait, std::string& error) {
+                                            const LockWait& wait, std::string& error, int byte) {
   const auto deadline = Clock::now() + wait.timeout;
   bool unsupported = false;
-  const std::intptr_t handle = lockOwnFile(file, wait, error, unsupported);
+  const std::intptr_t handle = lockOwnFile(file, wait, error, unsupported, byte);
   if (handle == -1) return nullptr;
-  if (unsupported && !takeInProcessTurn(deadline)) {
-    releaseOwnFile(handle);
-    error = "the file stayed in use by another part of the program";
-    return nullptr;
+  std::string turn;
+  if (unsupported) {
+    turn = turnName(file, byte);
+    if (!takeInProcessTurn(turn, deadline)) {
+      releaseOwnFile(handle);
+      error = "the file stayed in use by another part of the program";
+      return nullptr;
+    }
   }
-  return std::unique_ptr<FileLock>(new FileLock(handle, unsupported));
+  return std::unique_ptr<FileLock>(new FileLock(handle, std::move(turn)));
 }
 
 FileLock::~FileLock() {
   releaseOwnFile(handle_);
-  if (inProcessTurn_) giveInProcessTurn();
+  if (!inProcessTurn_.empty()) giveInProcessTurn(inProcessTurn_);
 }
 
 }  // namespace zembrolle

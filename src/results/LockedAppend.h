@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zembrolle {
 
@@ -58,19 +59,22 @@ AppendResult appendUnderLock(const std::filesystem::path& file, std::string_view
 // has no record locks (a network home without a lock daemon), the holders in
 // this process still take turns, and other processes are not kept out:
 // refusing would lose the work the lock guards.
+//
+// `byte` locks only that byte of the file, so two kinds of work lock one
+// file apart; the whole file (a negative `byte`) excludes every kind.
 class FileLock {
  public:
   static std::unique_ptr<FileLock> acquire(const std::filesystem::path& file,
-                                           const LockWait& wait, std::string& error);
+                                           const LockWait& wait, std::string& error, int byte = -1);
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
  private:
-  FileLock(std::intptr_t handle, bool inProcessTurn)
-      : handle_(handle), inProcessTurn_(inProcessTurn) {}
+  FileLock(std::intptr_t handle, std::string inProcessTurn)
+      : handle_(handle), inProcessTurn_(std::move(inProcessTurn)) {}
   std::intptr_t handle_;
-  bool inProcessTurn_;  // taken only where the file cannot be locked
+  std::string inProcessTurn_;  // the turn taken where the file cannot be locked; empty: none
 };
 
 }  // namespace zembrolle

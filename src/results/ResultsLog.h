@@ -60,6 +60,12 @@ class ResultsLog {
   // stays, so that the program may end in the middle of it: what it is still
   // sending is sent at the next start. Called from another thread.
   virtual bool onlyKeptLeft() const { return false; }
+  // The program is quitting while a write is stuck on the data folder: keeps
+  // a round that was waiting its turn on this computer, all of its lines or
+  // none, without sending it (the next start does), and without any lock
+  // the stuck write may hold. False when it could not be kept. Called from
+  // another thread than the writes.
+  virtual bool keepForLater(const RoundRecord& /*record*/, const WallClock& /*now*/) { return false; }
   // Delivers rounds kept on this computer, with no round of its own.
   virtual LogOutcome deliverKept() {
     LogOutcome outcome;

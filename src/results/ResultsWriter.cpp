@@ -6,6 +6,7 @@
 #include <QtDebug>
 
 #include <exception>
+#include <iterator>
 #include <utility>
 
 namespace zembrolle {
@@ -38,6 +39,7 @@ ResultsWriter::~ResultsWriter() {
   // The pupil is leaving: a log another computer holds is not waited for,
   // the round is kept on this computer and delivered at the next start.
   log_->giveUpWaiting();
+  if (keeper_.joinable()) keeper_.join();
   thread_.join();
 }
 
@@ -46,23 +48,25 @@ void ResultsWriter::store(const RoundRecord& record, WallClock now,
   // The round's time is the moment it ended, not the moment a slow share or
   // another computer's lock lets its lines be written.
   const QDateTime endedAt = now();
-  post([this, record, endedAt, stored = std::move(stored)] {
-    LogOutcome outcome =
-        guarded([&] { return log_->append(record, [endedAt] { return endedAt; }); });
-    if (outcome.unsettledFolder.isEmpty()) outcome.unsettledFolder = std::exchange(unsettledFolder_, {});
-    QMetaObject::invokeMethod(this, [stored, outcome] { stored(outcome); }, Qt::QueuedConnection);
-  });
+  Job job{[this, record, endedAt, stored = std::move(stored)] {
+            LogOutcome outcome =
+                guarded([&] { return log_->append(record, [endedAt] { return endedAt; }); });
+            if (outcome.unsettledFolder.isEmpty()) outcome.unsettledFolder = std::exchange(unsettledFolder_, {});
+            QMetaObject::invokeMethod(this, [stored, outcome] { stored(outcome); }, Qt::QueuedConnection);
+          },
+          record, endedAt};
+  post(std::move(job));
 }
 
 void ResultsWriter::deliverKept() {
   // Nobody sees the start-up's outcome; what the teacher must hear of it
   // goes with the next round's notice.
-  post([this] { unsettledFolder_ = guarded([this] { return log_->deliverKept(); }).unsettledFolder; });
+  post({[this] { unsettledFolder_ = guarded([this] { return log_->deliverKept(); }).unsettledFolder; }});
 }
 
 void ResultsWriter::waitUntilWritten() {
   std::unique_lock<std::mutex> lock(mutex_);
-  changed_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+  changed_.wait(lock, [this] { return idle(); });
 }
 
 ResultsWriter::Ending ResultsWriter::finishWithin(std::chrono::milliseconds limit) {
@@ -73,12 +77,48 @@ ResultsWriter::Ending ResultsWriter::finishWithin(std::chrono::milliseconds limi
   changed_.notify_all();
   log_->giveUpWaiting();
   std::unique_lock<std::mutex> lock(mutex_);
-  if (changed_.wait_for(lock, limit, [this] { return jobs_.empty() && !busy_; })) return Ending::Written;
-  // A round waiting behind the stuck one is not kept anywhere yet.
-  return jobs_.empty() && log_->onlyKeptLeft() ? Ending::KeptAlone : Ending::Writing;
+  if (changed_.wait_for(lock, limit, [this] { return idle(); })) return Ending::Written;
+  // Rounds waiting behind a write stuck on the data folder join the ones it
+  // kept, after them, and the next start sends all in order; they are taken
+  // out of line first, so the stuck write, should it end, never sends them
+  // a second time.
+  if (!jobs_.empty() && !keeping_ && log_->onlyKeptLeft()) {
+    keeping_ = true;
+    std::deque<Job> waiting = std::exchange(jobs_, {});
+    lock.unlock();
+    if (keeper_.joinable()) keeper_.join();  // a quit before this one, long done
+    keeper_ = std::thread([this, waiting = std::move(waiting)]() mutable { keepForLater(std::move(waiting)); });
+    lock.lock();
+    changed_.wait_for(lock, limit, [this] { return !keeping_; });
+  }
+  if (idle()) return Ending::Written;
+  if (!keeping_ && jobs_.empty() && log_->onlyKeptLeft()) return Ending::KeptAlone;
+  qWarning() << "Quitting waits for the results logs: a round is neither written nor kept on this computer yet";
+  return Ending::Writing;
 }
 
-void ResultsWriter::post(std::function<void()> job) {
+void ResultsWriter::keepForLater(std::deque<Job> waiting) {
+  while (!waiting.empty()) {
+    const Job& job = waiting.front();
+    if (job.round) {
+      const QDateTime endedAt = job.endedAt;
+      bool kept = false;
+      try {
+        kept = log_->keepForLater(*job.round, [endedAt] { return endedAt; });
+      } catch (...) {
+      }
+      if (!kept) break;
+    }
+    waiting.pop_front();
+  }
+  const std::lock_guard<std::mutex> lock(mutex_);
+  // What this computer did not take is written in its turn, as before.
+  jobs_.insert(jobs_.begin(), std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
+  keeping_ = false;
+  changed_.notify_all();
+}
+
+void ResultsWriter::post(Job job) {
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     jobs_.push_back(std::move(job));
@@ -89,9 +129,10 @@ void ResultsWriter::post(std::function<void()> job) {
 void ResultsWriter::run() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    // Rounds being kept by a quitting program may come back to be written.
+    changed_.wait(lock, [this] { return !jobs_.empty() || (stopping_ && !keeping_); });
     if (jobs_.empty()) return;  // stopping, and nothing left to write
-    std::function<void()> job = std::move(jobs_.front());
+    std::function<void()> job = std::move(jobs_.front().write);
     jobs_.pop_front();
     busy_ = true;
     lock.unlock();

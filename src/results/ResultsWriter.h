@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "results/ResultsLog.h"
@@ -38,7 +39,9 @@ class ResultsWriter final : public QObject, public RoundStore {
   // still delivered through the event loop).
   void waitUntilWritten();
 
-  // The program is quitting: waits at most `limit` for the writes handed in.
+  // The program is quitting: waits at most `limit` for the writes handed in,
+  // then, when the write under way is stuck with all it holds kept, at most
+  // `limit` again while the rounds waiting behind it are kept on this computer.
   enum class Ending {
     Written,    // all is written; destroying this object takes no time
     KeptAlone,  // what is left is sending rounds already kept on this computer, held
@@ -49,17 +52,30 @@ class ResultsWriter final : public QObject, public RoundStore {
   Ending finishWithin(std::chrono::milliseconds limit);
 
  private:
+  struct Job {
+    std::function<void()> write;
+    // The round it stores, kept for later should the program quit before
+    // its turn; none for a delivery of the kept ones.
+    std::optional<RoundRecord> round = std::nullopt;
+    QDateTime endedAt = {};
+  };
   void run();
-  void post(std::function<void()> job);
+  void post(Job job);
+  // Keeps `waiting` for the next start, on a thread of its own (this
+  // computer's disk may hang too); what cannot be kept goes back in line.
+  void keepForLater(std::deque<Job> waiting);
+  bool idle() const { return jobs_.empty() && !busy_ && !keeping_; }
 
   std::unique_ptr<ResultsLog> log_;
   QString unsettledFolder_;  // from the start-up's delivery, for the next notice; writer thread only
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<std::function<void()>> jobs_;
+  std::deque<Job> jobs_;
   bool busy_ = false;
   bool stopping_ = false;
+  bool keeping_ = false;  // the rounds taken out of line are being kept
   std::thread thread_;
+  std::thread keeper_;
 };
 
 }  // namespace zembrolle

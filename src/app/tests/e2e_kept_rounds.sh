@@ -14,8 +14,9 @@
 #     after the round still ends the program within 2 s, the round is kept,
 #     and the next start delivers it once;
 #  4. the teacher's share stops answering while the round is written to it
-#     (a write that never returns): the quit button still ends the program
-#     within 2 s, the round is kept, and the next start delivers it once.
+#     (a write that never returns), and a second round is played behind it:
+#     the quit button still ends the program within 2 s, both rounds are
+#     kept, and the next start delivers each once, in every log.
 source "$(dirname "$0")/e2e_lib.sh"
 shim=${3:?preloaded library that refuses record locks}
 hung_shim=${4:?preloaded library whose writes under a folder never return}
@@ -130,13 +131,16 @@ once_each "$data" "Verdi Luca" "Neri Sara"
 export ZB_PRELOAD="$hung_shim" ZB_HANG_WRITES_UNDER="$data"
 zb_launch
 play "Gialli Rita"
+play "Rosa Bruno"
 sleep 0.5
 quit_within 2
 grep -q "quit results kept, sent at the next start" "$ZB_LOG" || fail "no quitting trace: $(grep quit "$ZB_LOG")"
 unset ZB_PRELOAD ZB_HANG_WRITES_UNDER
-grep -q "^Gialli Rita " "$kept/DatiZemb.txt" || fail "not kept: $(cat -A "$kept/DatiZemb.txt" 2>&1)"
+for name in "Gialli Rita" "Rosa Bruno"; do
+  grep -q "^$name " "$kept/DatiZemb.txt" || fail "$name not kept: $(cat -A "$kept/DatiZemb.txt" 2>&1)"
+done
 zb_launch
 for _ in $(seq 100); do [[ -e "$kept/DatiZemb.txt" ]] || break; sleep 0.1; done
 quit_within 2
-once_each "$data" "Verdi Luca" "Neri Sara" "Gialli Rita"
+once_each "$data" "Verdi Luca" "Neri Sara" "Gialli Rita" "Rosa Bruno"
 echo "kept rounds: ok"

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cerrno>
 #include <cstdio>
@@ -159,6 +160,32 @@ TEST(Delivery, KeptRecordsStartTheirOwnLinesAfterOtherComputersRecords) {
   ASSERT_TRUE(lab.pointAtDataFolder());
   log.append(round(1), fixedClock);
   EXPECT_EQ(readBytes(lab.dataFolder() + "DatiZemb.txt"), other + "\r\n" + textLines({0, 1}));
+}
+
+// A round a quitting program keeps for later goes into every kept log or
+// none: when this computer refuses one log, the round's lines already kept
+// in the others are taken back, so the round, written in its turn after
+// all, is never kept twice.
+TEST(Delivery, ARoundKeptForLaterGoesIntoEveryKeptLogOrNone) {
+  for (const bool keptBefore : {false, true}) {
+    SCOPED_TRACE(keptBefore ? "after a kept round" : "with none kept");
+    Lab lab;
+    FileResultsLog log = lab.log();
+    if (keptBefore) {
+      ASSERT_TRUE(log.keepForLater(round(0), fixedClock));
+    }
+    const QByteArray text = readBytes(lab.fallback() + "DatiZemb.txt");
+    const QByteArray csv = readBytes(lab.fallback() + "DatiZemb.csv");
+    EXPECT_EQ(withoutStamps(text), keptBefore ? withoutStamps(textLogHeader() + textLines({0})) : QByteArray());
+    // A folder where the detailed log is kept: the last of the three refuses.
+    ASSERT_TRUE(QFile::remove(lab.fallback() + "DatiZembDettaglio.csv") || !keptBefore);
+    ASSERT_TRUE(QDir().mkpath(lab.fallback() + "DatiZembDettaglio.csv"));
+
+    EXPECT_FALSE(log.keepForLater(round(1), fixedClock));
+    EXPECT_EQ(readBytes(lab.fallback() + "DatiZemb.txt"), text);
+    EXPECT_EQ(readBytes(lab.fallback() + "DatiZemb.csv"), csv);
+    EXPECT_EQ(QFile::exists(lab.fallback() + "DatiZemb.txt"), keptBefore);
+  }
 }
 
 #ifdef Q_OS_UNIX
@@ -404,53 +431,157 @@ TEST(Delivery, FallbackWithoutRecordLocksStillKeepsAndDelivers) {
 #endif
 
 #ifdef RESULTS_HUNG_SHARE_SHIM
+QProcessEnvironment withWritesHungUnder(const QString& folder) {
+  QProcessEnvironment hung = QProcessEnvironment::systemEnvironment();
+  hung.insert("LD_PRELOAD", RESULTS_HUNG_SHARE_SHIM);
+  hung.insert("ZB_HANG_WRITES_UNDER", folder);
+  hung.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
+  return hung;
+}
+
 // The data folder's share stops answering while a round is sent, and the
 // pupil quits: the program ends at once, the round kept on this computer,
-// and the next start delivers it exactly once. A round still waiting its
-// turn behind the stuck one is not kept yet: the program says it must wait.
+// and the next start delivers it exactly once; so are the rounds still
+// waiting their turn behind the stuck one, kept as the program quits, also
+// in a fallback folder without record locks.
 TEST(Delivery, QuittingWhileTheShareHangsKeepsTheRoundForTheNextStart) {
-  const struct {
-    const char* what;
-    int rounds;
-    int exitCode;
-  } rows[] = {
-      {"the round being sent", 1, 4},
-      {"a second round waiting behind it", 2, 5},
+  const struct { int rounds; bool fallbackLocks; } rows[] = {
+      {1, true}, {2, true}, {3, true},
+#ifdef RESULTS_NO_LOCKS_SHIM
+      {2, false},
+#endif
   };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.what);
+  for (const auto& [rounds, fallbackLocks] : rows) {
+    SCOPED_TRACE(std::to_string(rounds) + (fallbackLocks ? " round(s)" : " round(s), fallback without locks"));
     Lab lab;
     ASSERT_TRUE(lab.pointAtDataFolder());
     ASSERT_TRUE(QDir().mkpath(lab.dataFolder()));
-    QProcessEnvironment hung = QProcessEnvironment::systemEnvironment();
-    hung.insert("LD_PRELOAD", RESULTS_HUNG_SHARE_SHIM);
-    hung.insert("ZB_HANG_WRITES_UNDER", lab.dataFolder());
-    hung.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
+    ASSERT_TRUE(QDir().mkpath(lab.fallback()));
     const QStringList args{lab.work.path(), lab.fallback(), "1"};
-    auto quitting =
-        startAppendWorker(args + QStringList{QString::number(row.rounds), "--quit-within", "1500"}, hung);
+    QProcessEnvironment hung = withWritesHungUnder(lab.dataFolder());
+    if (!fallbackLocks) {
+      const QProcessEnvironment noLocks = withLocksRefusedUnder(lab.fallback());
+      hung.insert("LD_PRELOAD", hung.value("LD_PRELOAD") + ":" + noLocks.value("LD_PRELOAD"));
+      hung.insert("ZB_NO_LOCKS_UNDER", noLocks.value("ZB_NO_LOCKS_UNDER"));
+    }
+    auto quitting = startAppendWorker(args + QStringList{QString::number(rounds), "--quit-within", "700"}, hung);
     QElapsedTimer clock;
     clock.start();
     const bool ended = quitting->waitForFinished(30'000);
     if (!ended) quitting->kill();
     ASSERT_TRUE(ended) << "quitting never ended";
-    std::printf("[ figures  ] %s: quitting took %lld ms\n", row.what, static_cast<long long>(clock.elapsed()));
-    EXPECT_EQ(quitting->exitCode(), row.exitCode);
+    std::printf("[ figures  ] %d round(s)%s: quitting took %lld ms\n", rounds,
+                fallbackLocks ? "" : ", fallback without locks", static_cast<long long>(clock.elapsed()));
+    EXPECT_EQ(quitting->exitCode(), 4) << "ended leaving kept rounds to send";
+    std::vector<int> all;
+    for (int n = 0; n < rounds; ++n) all.push_back(n);
     EXPECT_EQ(withoutStamps(readBytes(lab.fallback() + "DatiZemb.txt")),
-              withoutStamps(textLogHeader() + textLines({0})))
-        << "the round is kept on this computer";
+              withoutStamps(textLogHeader() + textLines(all)))
+        << "the rounds are kept on this computer";
 
     auto restarted = startAppendWorker(args + QStringList{"0"});
     ASSERT_TRUE(restarted->waitForFinished(60'000));
     EXPECT_EQ(restarted->exitCode(), 0);
     EXPECT_EQ(withoutStamps(readBytes(lab.dataFolder() + "DatiZemb.txt")),
-              withoutStamps(textLogHeader() + textLines({0})));
+              withoutStamps(textLogHeader() + textLines(all)));
     EXPECT_EQ(withoutStamps(readBytes(lab.dataFolder() + "DatiZemb.csv")),
-              withoutStamps(csvLogHeader() + csvLines({0})));
+              withoutStamps(csvLogHeader() + csvLines(all)));
     EXPECT_EQ(withoutRoundIds(readBytes(lab.dataFolder() + "DatiZembDettaglio.csv")),
-              withoutRoundIds(detailLogHeader() + detailLines({0})));
+              withoutRoundIds(detailLogHeader() + detailLines(all)));
     EXPECT_EQ(lab.fallbackFiles(), QStringList{"consegna.lock"});
   }
+}
+
+// The quitting program is killed between any two steps while it keeps the
+// rounds that waited behind one stuck on the share: after the next start,
+// each round's record is in each log once, or, where the kill came before
+// its step "round kept", in none.
+TEST(Delivery, KilledWhileKeepingTheRoundsWaitingBehindAStuckOne) {
+  // The steps: the first round kept in each log, its delivery's journal
+  // written (then its share hangs), the two others kept in each log.
+  const auto stepOf = [](int round, int log) { return round == 0 ? log + 1 : 5 + 3 * (round - 1) + log; };
+  bool everyStepTried = false;
+  for (int step = 1; !everyStepTried; ++step) {
+    SCOPED_TRACE(step);
+    ASSERT_LT(step, 30) << "the quitting never ends";
+    Lab lab;
+    ASSERT_TRUE(lab.pointAtDataFolder());
+    ASSERT_TRUE(QDir().mkpath(lab.dataFolder()));
+    const QStringList args{lab.work.path(), lab.fallback(), "1"};
+    auto killed = startAppendWorker(
+        args + QStringList{"3", "--quit-within", "300", "--crash-after", QString::number(step)},
+        withWritesHungUnder(lab.dataFolder()));
+    const bool ended = killed->waitForFinished(30'000);
+    if (!ended) killed->kill();
+    ASSERT_TRUE(ended) << "quitting never ended";
+    if (killed->exitStatus() == QProcess::NormalExit) {
+      everyStepTried = true;
+      EXPECT_EQ(killed->exitCode(), 4);
+    }
+    auto restarted = startAppendWorker(args + QStringList{"0"});
+    ASSERT_TRUE(restarted->waitForFinished(60'000));
+    EXPECT_EQ(restarted->exitCode(), 0);
+
+    const auto keptIn = [&](int log) {
+      std::vector<int> rounds;
+      for (int n = 0; n < 3; ++n) {
+        if (everyStepTried || stepOf(n, log) <= step) rounds.push_back(n);
+      }
+      return rounds;
+    };
+    const auto logOf = [](const QByteArray& header, const QByteArray& lines) {
+      return lines.isEmpty() ? QByteArray() : header + lines;
+    };
+    EXPECT_EQ(withoutStamps(readBytes(lab.dataFolder() + "DatiZemb.txt")),
+              withoutStamps(logOf(textLogHeader(), textLines(keptIn(0)))));
+    EXPECT_EQ(withoutStamps(readBytes(lab.dataFolder() + "DatiZemb.csv")),
+              withoutStamps(logOf(csvLogHeader(), csvLines(keptIn(1)))));
+    EXPECT_EQ(withoutRoundIds(readBytes(lab.dataFolder() + "DatiZembDettaglio.csv")),
+              withoutRoundIds(logOf(detailLogHeader(), detailLines(keptIn(2)))));
+    EXPECT_EQ(lab.fallbackFiles(), QStringList{"consegna.lock"});
+    if (HasFailure()) break;
+  }
+}
+
+// Another copy of the program under this account is stuck sending the kept
+// rounds to a share that hangs: this copy's round is still kept at once,
+// quitting ends, and the next start delivers both rounds once.
+TEST(Delivery, AnotherCopyStuckOnTheShareHoldsUpNeitherKeepingNorQuitting) {
+  Lab lab;
+  ASSERT_TRUE(lab.pointAtDataFolder());
+  ASSERT_TRUE(QDir().mkpath(lab.dataFolder()));
+  const QStringList args{lab.work.path(), lab.fallback(), "1"};
+  const QProcessEnvironment hung = withWritesHungUnder(lab.dataFolder());
+  auto stuck = startAppendWorker(args + QStringList{"1"}, hung);
+  // Stuck once the journal of its delivery is written.
+  for (int wait = 0; wait < 300 && !QFile::exists(lab.fallback() + "DatiZemb.txt.consegna"); ++wait) {
+    QThread::msleep(20);
+  }
+  ASSERT_TRUE(QFile::exists(lab.fallback() + "DatiZemb.txt.consegna")) << "the first copy never got stuck";
+
+  auto quitting = startAppendWorker(args + QStringList{"1", "--first-round", "1", "--quit-within", "700"}, hung);
+  QElapsedTimer clock;
+  clock.start();
+  const bool ended = quitting->waitForFinished(30'000);
+  if (!ended) quitting->kill();
+  std::printf("[ figures  ] beside a stuck copy: quitting took %lld ms\n", static_cast<long long>(clock.elapsed()));
+  stuck->kill();
+  stuck->waitForFinished();
+  ASSERT_TRUE(ended) << "quitting never ended";
+  EXPECT_NE(quitting->exitCode(), 5) << "it would have waited for a round not kept";
+  EXPECT_EQ(withoutStamps(readBytes(lab.fallback() + "DatiZemb.txt")),
+            withoutStamps(textLogHeader() + textLines({0, 1})));
+
+  auto restarted = startAppendWorker(args + QStringList{"0"});
+  ASSERT_TRUE(restarted->waitForFinished(60'000));
+  EXPECT_EQ(restarted->exitCode(), 0);
+  EXPECT_EQ(withoutStamps(readBytes(lab.dataFolder() + "DatiZemb.txt")),
+            withoutStamps(textLogHeader() + textLines({0, 1})));
+  EXPECT_EQ(withoutStamps(readBytes(lab.dataFolder() + "DatiZemb.csv")),
+            withoutStamps(csvLogHeader() + csvLines({0, 1})));
+  EXPECT_EQ(withoutRoundIds(readBytes(lab.dataFolder() + "DatiZembDettaglio.csv")),
+            withoutRoundIds(detailLogHeader() + detailLines({0, 1})));
+  EXPECT_EQ(lab.fallbackFiles(), QStringList{"consegna.lock"});
 }
 #endif
 

@@ -153,55 +153,92 @@ TEST(ResultsWriter, QuittingWhileALogIsHeldKeepsItsRoundsAndEndsAtOnce) {
 
 namespace {
 
+// What happened to each round, looked at after the writer and its log are gone.
+struct RoundsSeen {
+  std::mutex mutex;
+  std::vector<int> written, kept;
+  void note(std::vector<int>& rounds, const RoundRecord& record) {
+    const std::lock_guard<std::mutex> lock(mutex);
+    rounds.push_back(record.avanzamento);
+  }
+};
+
 // A log that hangs on its first round until the test lets it go, as a share
-// that stopped answering, saying whether that round was kept first.
+// that stopped answering, saying whether that round was kept first; rounds
+// a quitting program keeps for later are kept, refused, or hang there too.
 class HungLog : public ResultsLog {
  public:
-  HungLog(std::shared_future<void> release, bool keptFirst)
-      : release_(std::move(release)), keptFirst_(keptFirst) {}
+  enum class Keeping { Works, Fails, Hangs };
+  HungLog(std::shared_future<void> release, bool keptFirst, Keeping keeping, std::shared_ptr<RoundsSeen> seen)
+      : release_(std::move(release)), keptFirst_(keptFirst), keeping_(keeping), seen_(std::move(seen)) {}
   LogOutcome append(const RoundRecord& record, const WallClock&) override {
     if (record.avanzamento == 1) {
       hanging_ = true;
       release_.wait();
       hanging_ = false;
     }
+    seen_->note(seen_->written, record);
     return {RecordStore::DataFolder, RecordStore::DataFolder, {}, {}, 0, 0, {}, {}};
   }
   bool onlyKeptLeft() const override { return hanging_ && keptFirst_; }
+  bool keepForLater(const RoundRecord& record, const WallClock&) override {
+    if (keeping_ == Keeping::Fails) return false;
+    if (keeping_ == Keeping::Hangs) release_.wait();
+    seen_->note(seen_->kept, record);
+    return true;
+  }
 
  private:
   std::shared_future<void> release_;
   const bool keptFirst_;
+  const Keeping keeping_;
+  std::shared_ptr<RoundsSeen> seen_;
   std::atomic<bool> hanging_{false};
 };
 
 }  // namespace
 
 // Quitting waits a bounded while; a write stuck on the data folder lets the
-// program end only when all it holds is kept on this computer and no other
-// round waits behind it.
+// program end when all it holds is kept on this computer and the rounds
+// waiting behind it could be kept there too. Whatever else happens, each
+// round is written or kept, once.
 TEST(ResultsWriter, QuittingEndsAtOnceOnlyWhenWhatIsStuckIsKept) {
+  using Keeping = HungLog::Keeping;
+  using Ending = ResultsWriter::Ending;
   const struct {
     const char* what;
     bool hangs;
     bool keptFirst;
     int rounds;
-    ResultsWriter::Ending ending;
+    Keeping keeping;
+    Ending ending;
+    std::vector<int> kept;  // by the quitting program, for the next start
+    std::vector<int> written;  // once the share answers again
   } rows[] = {
-      {"nothing stuck", false, true, 2, ResultsWriter::Ending::Written},
-      {"a kept round stuck", true, true, 1, ResultsWriter::Ending::KeptAlone},
-      {"a round stuck before it was kept", true, false, 1, ResultsWriter::Ending::Writing},
-      {"a round waiting behind a kept one", true, true, 2, ResultsWriter::Ending::Writing},
+      {"nothing stuck", false, true, 2, Keeping::Works, Ending::Written, {}, {1, 2}},
+      {"a kept round stuck", true, true, 1, Keeping::Works, Ending::KeptAlone, {}, {1}},
+      {"a round stuck before it was kept", true, false, 1, Keeping::Works, Ending::Writing, {}, {1}},
+      {"a round waiting behind a kept one", true, true, 2, Keeping::Works, Ending::KeptAlone, {2}, {1}},
+      {"two rounds waiting behind a kept one", true, true, 3, Keeping::Works, Ending::KeptAlone, {2, 3}, {1}},
+      {"a round waiting behind one not kept", true, false, 2, Keeping::Works, Ending::Writing, {}, {1, 2}},
+      {"a waiting round this computer refuses too", true, true, 2, Keeping::Fails, Ending::Writing, {}, {1, 2}},
+      {"a waiting round whose keeping hangs too", true, true, 2, Keeping::Hangs, Ending::Writing, {2}, {1}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
     std::promise<void> release;
     if (!row.hangs) release.set_value();
-    ResultsWriter writer(std::make_unique<HungLog>(release.get_future().share(), row.keptFirst));
-    for (int n = 1; n <= row.rounds; ++n) {
-      writer.store({"Rossi Mario", "Liv.1", 10, 0, n}, [] { return QDateTime(); }, [](const LogOutcome&) {});
+    const auto seen = std::make_shared<RoundsSeen>();
+    {
+      ResultsWriter writer(
+          std::make_unique<HungLog>(release.get_future().share(), row.keptFirst, row.keeping, seen));
+      for (int n = 1; n <= row.rounds; ++n) {
+        writer.store({"Rossi Mario", "Liv.1", 10, 0, n}, [] { return QDateTime(); }, [](const LogOutcome&) {});
+      }
+      EXPECT_EQ(writer.finishWithin(std::chrono::milliseconds(300)), row.ending);
+      if (row.hangs) release.set_value();  // the writer may be destroyed now
     }
-    EXPECT_EQ(writer.finishWithin(std::chrono::milliseconds(300)), row.ending);
-    if (row.hangs) release.set_value();  // the writer may be destroyed now
+    EXPECT_EQ(seen->kept, row.kept);
+    EXPECT_EQ(seen->written, row.written);
   }
 }
