@@ -33,11 +33,20 @@ AppendResult failure(std::string what) { return {false, std::move(what)}; }
 // names a few files.
 template <typename T>
 T& oneFor(const std::string& name) {
-  static std::mutex guard;
   static std::map<std::string, std::unique_ptr<T>> each;
+#ifdef _WIN32
+  // The Windows toolchain's standard library has no std::mutex.
+  static SRWLOCK guard = SRWLOCK_INIT;
+  AcquireSRWLockExclusive(&guard);
+  std::unique_ptr<T>& one = each[name];
+  if (!one) one = std::make_unique<T>();
+  ReleaseSRWLockExclusive(&guard);
+#else
+  static std::mutex guard;
   const std::lock_guard<std::mutex> lock(guard);
   std::unique_ptr<T>& one = each[name];
   if (!one) one = std::make_unique<T>();
+#endif
   return *one;
 }
 
