@@ -23,6 +23,7 @@ def one_run(worker, writers, rounds):
     lab = tempfile.mkdtemp(prefix="zb-append-")
     try:
         shared = os.path.join(lab, "shared", "Quadernix") + os.sep
+        os.makedirs(shared)  # the teacher makes the folder; the game never does
         with open(os.path.join(lab, "percorso.txt"), "w", newline="") as f:
             f.write(shared + "\r\n")
         fallback = os.path.join(lab, "fallback")
