@@ -11,6 +11,7 @@
 #include "shared/MenusInWindows.h"
 #include "shared/SessionBus.h"
 #include "shared/QtItalian.h"
+#include "shared/QuitOnSignals.h"
 
 int main(int argc, char** argv) {
   // A round repaints a small rectangle at every frame, over the one it
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Zembrolle"));
   QApplication::setOrganizationName(QStringLiteral("Zembrolle"));
   zembrolle::installQtItalian(*app);
+  zembrolle::quitOnTerminationSignals(*app);
   zembrolle::Game game;
   game.start();
   const int status = QApplication::exec();

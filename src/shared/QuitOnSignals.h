@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// A lab session that ends (logging out, a shutdown, Ctrl+C in a terminal)
+// sends the program SIGTERM, SIGHUP or SIGINT. Their default is to end the
+// process at once, losing a round the results writer has not yet put on
+// disk: instead the program quits as if its window were closed, and waits
+// for the writer as it does then.
+
+class QCoreApplication;
+
+namespace zembrolle {
+
+// After the application is made: SIGTERM, SIGHUP and SIGINT make its event
+// loop quit (with status 0). Nothing on Windows, whose session end reaches
+// the toolkit as a message.
+void quitOnTerminationSignals(QCoreApplication& app);
+
+}  // namespace zembrolle
