@@ -32,9 +32,10 @@ Game::Game()
       [this](std::int16_t position) { volume_.Knob2_PositionChanged(position); }});
   connect(main_.get(), &MainWindow::quitRequested, qApp, &QCoreApplication::quit);
   practice_ = new PracticeKeysView(main_->surface());
-  // The keys go with the summary they stand beside.
+  // The keys go with the summary they stand beside: the instructions take
+  // its place, the next round's summary brings its own keys, and a start
+  // that is refused leaves both as they were.
   connect(main_.get(), &MainWindow::infoClicked, practice_, &PracticeKeysView::clear);
-  connect(main_.get(), &MainWindow::startClicked, practice_, &PracticeKeysView::clear);
   addKeyboardMenu(*main_, loadKeyboardMode(), [this](KeyboardMode mode) {
     saveKeyboardMode(mode);
     gameWindow().setKeyboardMode(mode);

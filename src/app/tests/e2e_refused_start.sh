@@ -1,11 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zembrolle developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Cancel in the name prompt refuses the start with a message and changes nothing.
+# Cancel in the name prompt refuses the start with a message and changes
+# nothing: the summary of the round before and its keys to practise stay.
 source "$(dirname "$0")/e2e_lib.sh"
 
 zb_launch
 zb_wait_trace "screen instructions"
+zb_start_round "Rossi Mario"
+zb_wait_trace "paint game"
+sleep 1
+xdotool type --delay 60 "1"
+xdotool key Escape
+zb_wait_trace "screen summary.*Alunno Rossi Mario," 10
+zb_wait_trace "practice keys [A-Z]"
+keys=$(grep -E "practice keys" "$ZB_LOG" | tail -n 1)
+summaries=$(grep -c "screen summary" "$ZB_LOG")
+results=$(cat "$ZB_DIR/home/Quadernix/"* | md5sum)
+
 zb_click_ui start
 zb_point_at "Inserimento nome alunno"
 zb_shot name-prompt
@@ -18,7 +30,10 @@ zb_point_at "Zembrolle - Errore inserimento dati"
 zb_shot refused-start
 xdotool key Return
 sleep 0.5
-grep -q "round start" "$ZB_LOG" && fail "a round started without a name"
-[[ -z "$(ls "$ZB_DIR/home/Quadernix" 2>/dev/null)" ]] || fail "a refused start wrote results"
+(($(grep -c "round start" "$ZB_LOG") == 1)) || fail "a round started without a name"
+[[ $(cat "$ZB_DIR/home/Quadernix/"* | md5sum) == "$results" ]] || fail "a refused start wrote results"
+[[ $(grep -E "practice keys" "$ZB_LOG" | tail -n 1) == "$keys" ]] ||
+  fail "the keys to practise changed: $(grep -E "practice keys" "$ZB_LOG")"
+(($(grep -c "screen summary" "$ZB_LOG") == summaries)) || fail "the summary changed"
 kill -0 "$ZB_PID" || fail "the program ended"
 echo "refused start: ok"

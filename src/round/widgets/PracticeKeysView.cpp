@@ -8,6 +8,7 @@
 
 #include "round/keyboard/ItalianKeyboard.h"
 #include "round/widgets/KeyboardView.h"
+#include "shared/Trace.h"
 
 namespace zembrolle {
 
@@ -37,6 +38,7 @@ void PracticeKeysView::fit() {
 
 void PracticeKeysView::showKeys(const std::vector<QChar>& keys) {
   keys_ = keys;
+  ZB_TRACE("practice keys" << QString(keys_.data(), static_cast<qsizetype>(keys_.size())));
   setVisible(!keys_.empty());
   raise();
   update();
