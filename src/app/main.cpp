@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "app/Game.h"
 #include "shared/GraphicalSession.h"
@@ -12,6 +13,26 @@
 #include "shared/SessionBus.h"
 #include "shared/QtItalian.h"
 #include "shared/QuitOnSignals.h"
+
+namespace {
+
+zembrolle::Game* runningGame = nullptr;
+
+// The toolkit ends the program with exit() when its display goes away (a
+// session closed under it): the round the results writer holds is waited
+// for then too, as when the window is closed.
+void finishWritingAtExit() {
+  if (!runningGame) return;
+  zembrolle::Game* game = std::exchange(runningGame, nullptr);
+  if (!game->finishWriting()) {
+    // Stuck on a hung share, and everything kept: nothing it holds may be
+    // destroyed under it.
+    std::fflush(nullptr);
+    std::_Exit(1);
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // A round repaints a small rectangle at every frame, over the one it
@@ -28,8 +49,11 @@ int main(int argc, char** argv) {
   zembrolle::installQtItalian(*app);
   zembrolle::quitOnTerminationSignals(*app);
   zembrolle::Game game;
+  runningGame = &game;
+  std::atexit(finishWritingAtExit);
   game.start();
   const int status = QApplication::exec();
+  runningGame = nullptr;
   if (!game.finishWriting()) {
     // A thread is stuck on a share that hangs: nothing it holds may be
     // destroyed under it. What it was sending, and every round that waited
