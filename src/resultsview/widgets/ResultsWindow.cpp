@@ -49,6 +49,8 @@ namespace {
 
 constexpr char IconPath[] = ":/resultsview/results-emblem.svg";
 constexpr int MinimumNameWidth = 150;
+// A name longer than this is cut short rather than push every figure away.
+constexpr int LongestNameWidth = 260;
 // The window as a classroom's usual screen allows it, and the least width
 // at which the pupil's charts still read well.
 constexpr QSize WantedSize(1280, 760);
@@ -94,7 +96,10 @@ ResultsWindow::ResultsWindow(QWidget* parent)
   table_->setAlternatingRowColors(true);
   table_->verticalHeader()->hide();
   table_->setWordWrap(false);
-  table_->horizontalHeader()->setSectionResizeMode(ClassTableModel::Name, QHeaderView::Stretch);
+  // Sized by fitNameColumn: a stretched column would shrink below the names
+  // once the figures need more than the table's width.
+  table_->horizontalHeader()->setSectionResizeMode(ClassTableModel::Name, QHeaderView::Interactive);
+  table_->viewport()->installEventFilter(this);
   table_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 
   search_->setPlaceholderText(QStringLiteral("Cerca un alunno"));
@@ -356,17 +361,22 @@ void ResultsWindow::fitColumns() {
     for (auto it = texts.begin(); it != longest; ++it) {
       width = std::max(width, metrics.horizontalAdvance(*it) + padding);
     }
-    if (column != ClassTableModel::Name) header->resizeSection(column, width);
+    if (column == ClassTableModel::Name) {
+      nameWidth_ = std::min(width, LongestNameWidth);
+    } else {
+      header->resizeSection(column, width);
+    }
   }
   // The name stretches over what the figures leave. The table is as wide
   // as all its figures where the screen leaves the pupil's charts room
   // enough; on a small screen it scrolls sideways instead.
   int figures = 0;
   for (int column = 1; column < ClassTableModel::ColumnCount; ++column) figures += header->sectionSize(column);
-  tableWidth_ = figures + MinimumNameWidth +
+  tableWidth_ = figures + std::max(MinimumNameWidth, nameWidth_) +
                 table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_) +
                 2 * table_->frameWidth();
   placeSplit();
+  fitNameColumn();
 }
 
 void ResultsWindow::placeSplit() {
@@ -374,6 +384,19 @@ void ResultsWindow::placeSplit() {
   const int wanted = std::max(std::min(tableWidth_, room - PupilPanelWidth), 2 * MinimumNameWidth);
   table_->setMinimumWidth(wanted);
   if (split_->sizes().value(0) < wanted) split_->setSizes({wanted, std::max(room - wanted, 0)});
+}
+
+void ResultsWindow::fitNameColumn() {
+  QHeaderView* header = table_->horizontalHeader();
+  int figures = 0;
+  for (int column = 1; column < ClassTableModel::ColumnCount; ++column) figures += header->sectionSize(column);
+  const int width = std::max(table_->viewport()->width() - figures, nameWidth_);
+  if (header->sectionSize(ClassTableModel::Name) != width) header->resizeSection(ClassTableModel::Name, width);
+}
+
+bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == table_->viewport() && event->type() == QEvent::Resize) fitNameColumn();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void ResultsWindow::resizeEvent(QResizeEvent* event) {

@@ -77,6 +77,10 @@ class ResultsWindow : public QMainWindow {
   // Gives the table the width of its figures where the pupil's charts
   // keep room enough beside it.
   void placeSplit();
+  // The name takes what the figures leave, but never less than the
+  // pupils' names need: where the figures do not fit, they scroll.
+  void fitNameColumn();
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showSelectedPupil();
   int selectedPupil() const;
   void updateStatus();
@@ -115,6 +119,7 @@ class ResultsWindow : public QMainWindow {
   QLabel* status_;
   QSplitter* split_;
   int tableWidth_ = 0;  // the table with every figure in sight
+  int nameWidth_ = 0;   // the longest names' width, within reason
   QString selectedKey_;
   bool refreshing_ = false;  // the table is being refilled
   RoundFilter filter_;  // the filter the table was filled with
