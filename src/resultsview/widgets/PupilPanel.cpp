@@ -253,7 +253,13 @@ PupilPanel::PupilPanel(QWidget* parent)
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->setWordWrap(false);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  table_->horizontalHeader()->setSectionResizeMode(Exercise, QHeaderView::Stretch);
+  // A stretched column would shrink to nothing beside the others on a
+  // small screen.
+  table_->horizontalHeader()->setSectionResizeMode(Exercise, QHeaderView::Interactive);
+  table_->viewport()->installEventFilter(this);
+  connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+    if (column != Exercise) fitExerciseColumn();
+  });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(title_);
   layout->addWidget(points_, 3);
@@ -334,6 +340,21 @@ void PupilPanel::resizeEvent(QResizeEvent* event) {
   if (ticksFor(points_->width(), points_->chart()->font()) != ticks_ ||
       valueTicksFor(errors_->height(), errors_->chart()->font()) != valueTicks_)
     fillCharts();
+}
+
+bool PupilPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == table_->viewport() && event->type() == QEvent::Resize) fitExerciseColumn();
+  return QWidget::eventFilter(watched, event);
+}
+
+void PupilPanel::fitExerciseColumn() {
+  QHeaderView* header = table_->horizontalHeader();
+  int others = 0;
+  for (int column = 0; column < RoundColumnCount; ++column)
+    if (column != Exercise) others += header->sectionSize(column);
+  const int least = table_->fontMetrics().horizontalAdvance(QStringLiteral("Liv.18 - …")) + 12;
+  const int width = std::max(table_->viewport()->width() - others, least);
+  if (header->sectionSize(Exercise) != width) header->resizeSection(Exercise, width);
 }
 
 QString PupilPanel::title() const {

@@ -64,4 +64,25 @@ TEST(PupilPanel, CountsItsRoundsInTheTitle) {
   EXPECT_EQ(panel.title(), QStringLiteral("Rossi Mario: 2 partite"));
 }
 
+TEST(PupilPanel, KeepsTheExerciseReadableOnASmallScreen) {
+  ResultsBook book;
+  book.add({logged(QDateTime(QDate(2026, 3, 2), QTime(10, 0)), 17),
+            logged(QDateTime(QDate(2026, 3, 2), QTime(10, 5)), 40)});
+  const QString level = QStringLiteral("Liv.1 - ");
+  // The panel's width beside the class table at 1024 x 600, and at 1920 x 1080.
+  for (const int width : {430, 900}) {
+    SCOPED_TRACE(width);
+    PupilPanel panel;
+    panel.resize(width, 560);
+    panel.showPupil(book, 0, {});
+    panel.show();
+    QApplication::processEvents();
+    const auto* table = panel.findChild<QTableWidget*>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_GE(table->columnWidth(1), table->fontMetrics().horizontalAdvance(level));
+    // Where there is room, the exercise fills it: no empty band, no scrolling.
+    if (width > 800) EXPECT_EQ(table->horizontalHeader()->length(), table->viewport()->width());
+  }
+}
+
 }  // namespace
