@@ -23,7 +23,8 @@ for signal in TERM HUP INT display; do
   zb_wait_trace "screen instructions"
   zb_start_round "Alunno $signal"
   zb_wait_trace "paint game"
-  sleep 1
+  # The wrong key lands while the first item falls.
+  zb_wait_trace "[0-9]+ item " 15
   xdotool type --delay 60 "1"
   xdotool key Escape
   zb_wait_trace "round over" 10

@@ -9,7 +9,8 @@ zb_launch
 zb_wait_trace "screen instructions"
 zb_start_round "Rossi Mario"
 zb_wait_trace "paint game"
-sleep 1
+# The wrong key lands while the first item falls.
+zb_wait_trace "[0-9]+ item " 15
 xdotool type --delay 60 "1"
 xdotool key Escape
 zb_wait_trace "screen summary.*Alunno Rossi Mario," 10
