@@ -18,18 +18,21 @@ namespace {
 
 zembrolle::Game* runningGame = nullptr;
 
+// Waits for the results writer as a closing window does. When a thread is
+// stuck on a share that hangs, nothing it holds may be destroyed under it:
+// what it was sending, and every round that waited behind it, is kept on
+// this computer, and the program ends here with `status`.
+void finishWriting(zembrolle::Game& game, int status) {
+  if (game.finishWriting()) return;
+  std::fflush(nullptr);
+  std::_Exit(status);
+}
+
 // The toolkit ends the program with exit() when its display goes away (a
 // session closed under it): the round the results writer holds is waited
-// for then too, as when the window is closed.
+// for then too.
 void finishWritingAtExit() {
-  if (!runningGame) return;
-  zembrolle::Game* game = std::exchange(runningGame, nullptr);
-  if (!game->finishWriting()) {
-    // Stuck on a hung share, and everything kept: nothing it holds may be
-    // destroyed under it.
-    std::fflush(nullptr);
-    std::_Exit(1);
-  }
+  if (zembrolle::Game* game = std::exchange(runningGame, nullptr)) finishWriting(*game, 1);
 }
 
 }  // namespace
@@ -54,12 +57,6 @@ int main(int argc, char** argv) {
   game.start();
   const int status = QApplication::exec();
   runningGame = nullptr;
-  if (!game.finishWriting()) {
-    // A thread is stuck on a share that hangs: nothing it holds may be
-    // destroyed under it. What it was sending, and every round that waited
-    // behind it, is kept on this computer.
-    std::fflush(nullptr);
-    std::_Exit(status);
-  }
+  finishWriting(game, status);
   return status;
 }

@@ -220,7 +220,6 @@ class KeptLog {
   KeptLog(const KeptLogFiles& files, const LockWait& lockWait,
           const DeliveryProbe& probe, std::string_view ownLine = {})
       : files_(files),
-        ownRecords_(keptRecords(ownLine, {}).size()),
         ownLeft_(countEach(keptRecords(ownLine, {}))),
         journalPath_(withSuffix(files.kept, JournalSuffix)),
         lockWait_(lockWait),
@@ -302,7 +301,6 @@ class KeptLog {
       --own->second;
       ++ownInBlock;
     }
-    ownSent_ += ownInBlock;
     delivered += static_cast<int>(block.size() - ownInBlock);
     return true;
   }
@@ -310,7 +308,8 @@ class KeptLog {
   // Whether some of this round's own records are still kept: not sent by
   // this call, they may have gone with another copy's delivery.
   bool ownStillKept() const {
-    if (ownSent_ >= ownRecords_) return false;
+    if (std::all_of(ownLeft_.begin(), ownLeft_.end(), [](const auto& own) { return own.second == 0; }))
+      return false;
     const std::unique_ptr<FileLock> lock = lockKeptFiles();
     const std::optional<std::string> bytes = readWhole(files_.kept);
     if (!bytes) return true;  // not known: said kept rather than delivered
@@ -374,9 +373,9 @@ class KeptLog {
   }
 
   const KeptLogFiles& files_;
-  std::size_t ownRecords_;  // this round's records, kept before sending
-  std::map<std::string, std::size_t> ownLeft_;  // each of them, and how many times, not sent yet
-  std::size_t ownSent_ = 0;
+  // This round's records, kept before sending: each, and how many times it
+  // is still to be sent.
+  std::map<std::string, std::size_t> ownLeft_;
   fs::path unsettledFolder_;
   fs::path journalPath_;
   LockWait lockWait_;

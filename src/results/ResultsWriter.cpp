@@ -105,7 +105,10 @@ void ResultsWriter::keepForLater(std::deque<Job> waiting) {
       bool kept = false;
       try {
         kept = log_->keepForLater(*job.round, [endedAt] { return endedAt; });
+      } catch (const std::exception& error) {
+        qWarning() << "Round not kept for the next start:" << error.what();
       } catch (...) {
+        qWarning() << "Round not kept for the next start";
       }
       if (!kept) break;
     }

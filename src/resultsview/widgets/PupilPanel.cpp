@@ -24,6 +24,7 @@
 #include <set>
 
 #include "content/Levels.h"
+#include "resultsview/widgets/FillingColumn.h"
 #include "resultsview/ChartPlan.h"
 #include "round/Round.h"
 
@@ -253,12 +254,9 @@ PupilPanel::PupilPanel(QWidget* parent)
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->setWordWrap(false);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  // A stretched column would shrink to nothing beside the others on a
-  // small screen.
-  table_->horizontalHeader()->setSectionResizeMode(Exercise, QHeaderView::Interactive);
-  table_->viewport()->installEventFilter(this);
-  connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
-    if (column != Exercise) fitExerciseColumn();
+  // The exercise takes what the other columns leave, but keeps its level in sight.
+  new FillingColumn(table_, Exercise, [this] {
+    return table_->fontMetrics().horizontalAdvance(QStringLiteral("Liv.18 - …")) + 12;
   });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(title_);
@@ -340,21 +338,6 @@ void PupilPanel::resizeEvent(QResizeEvent* event) {
   if (ticksFor(points_->width(), points_->chart()->font()) != ticks_ ||
       valueTicksFor(errors_->height(), errors_->chart()->font()) != valueTicks_)
     fillCharts();
-}
-
-bool PupilPanel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == table_->viewport() && event->type() == QEvent::Resize) fitExerciseColumn();
-  return QWidget::eventFilter(watched, event);
-}
-
-void PupilPanel::fitExerciseColumn() {
-  QHeaderView* header = table_->horizontalHeader();
-  int others = 0;
-  for (int column = 0; column < RoundColumnCount; ++column)
-    if (column != Exercise) others += header->sectionSize(column);
-  const int least = table_->fontMetrics().horizontalAdvance(QStringLiteral("Liv.18 - …")) + 12;
-  const int width = std::max(table_->viewport()->width() - others, least);
-  if (header->sectionSize(Exercise) != width) header->resizeSection(Exercise, width);
 }
 
 QString PupilPanel::title() const {

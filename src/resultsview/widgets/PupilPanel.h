@@ -43,13 +43,8 @@ class PupilPanel : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The exercise takes what the other columns leave, but keeps its level
-  // in sight: the table scrolls sideways first.
-  void fitExerciseColumn();
-
   // Draws both charts and the legend for the rounds shown, with as many
   // time labels as the width holds.
   void fillCharts();

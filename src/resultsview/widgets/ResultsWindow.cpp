@@ -39,6 +39,7 @@
 #include "resultsview/widgets/ClassKeysPanel.h"
 #include "resultsview/widgets/ClassTableModel.h"
 #include "resultsview/widgets/FamilyPage.h"
+#include "resultsview/widgets/FillingColumn.h"
 #include "resultsview/widgets/PupilKeysPanel.h"
 #include "resultsview/widgets/PupilPanel.h"
 #include "resultsview/widgets/ReportDocument.h"
@@ -96,10 +97,8 @@ ResultsWindow::ResultsWindow(QWidget* parent)
   table_->setAlternatingRowColors(true);
   table_->verticalHeader()->hide();
   table_->setWordWrap(false);
-  // Sized by fitNameColumn: a stretched column would shrink below the names
-  // once the figures need more than the table's width.
-  table_->horizontalHeader()->setSectionResizeMode(ClassTableModel::Name, QHeaderView::Interactive);
-  table_->viewport()->installEventFilter(this);
+  // The names take what the figures leave, never less than they need.
+  nameColumn_ = new FillingColumn(table_, ClassTableModel::Name, [this] { return nameWidth_; });
   table_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 
   search_->setPlaceholderText(QStringLiteral("Cerca un alunno"));
@@ -376,7 +375,7 @@ void ResultsWindow::fitColumns() {
                 table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_) +
                 2 * table_->frameWidth();
   placeSplit();
-  fitNameColumn();
+  nameColumn_->fit();
 }
 
 void ResultsWindow::placeSplit() {
@@ -384,19 +383,6 @@ void ResultsWindow::placeSplit() {
   const int wanted = std::max(std::min(tableWidth_, room - PupilPanelWidth), 2 * MinimumNameWidth);
   table_->setMinimumWidth(wanted);
   if (split_->sizes().value(0) < wanted) split_->setSizes({wanted, std::max(room - wanted, 0)});
-}
-
-void ResultsWindow::fitNameColumn() {
-  QHeaderView* header = table_->horizontalHeader();
-  int figures = 0;
-  for (int column = 1; column < ClassTableModel::ColumnCount; ++column) figures += header->sectionSize(column);
-  const int width = std::max(table_->viewport()->width() - figures, nameWidth_);
-  if (header->sectionSize(ClassTableModel::Name) != width) header->resizeSection(ClassTableModel::Name, width);
-}
-
-bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == table_->viewport() && event->type() == QEvent::Resize) fitNameColumn();
-  return QMainWindow::eventFilter(watched, event);
 }
 
 void ResultsWindow::resizeEvent(QResizeEvent* event) {

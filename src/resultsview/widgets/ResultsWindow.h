@@ -28,6 +28,7 @@ namespace zembrolle {
 
 class ClassKeysPanel;
 class ClassTableModel;
+class FillingColumn;
 class PupilKeysPanel;
 class PupilPanel;
 
@@ -77,10 +78,6 @@ class ResultsWindow : public QMainWindow {
   // Gives the table the width of its figures where the pupil's charts
   // keep room enough beside it.
   void placeSplit();
-  // The name takes what the figures leave, but never less than the
-  // pupils' names need: where the figures do not fit, they scroll.
-  void fitNameColumn();
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void showSelectedPupil();
   int selectedPupil() const;
   void updateStatus();
@@ -120,6 +117,7 @@ class ResultsWindow : public QMainWindow {
   QSplitter* split_;
   int tableWidth_ = 0;  // the table with every figure in sight
   int nameWidth_ = 0;   // the longest names' width, within reason
+  FillingColumn* nameColumn_;
   QString selectedKey_;
   bool refreshing_ = false;  // the table is being refilled
   RoundFilter filter_;  // the filter the table was filled with

@@ -81,7 +81,9 @@ TEST(PupilPanel, KeepsTheExerciseReadableOnASmallScreen) {
     ASSERT_NE(table, nullptr);
     EXPECT_GE(table->columnWidth(1), table->fontMetrics().horizontalAdvance(level));
     // Where there is room, the exercise fills it: no empty band, no scrolling.
-    if (width > 800) EXPECT_EQ(table->horizontalHeader()->length(), table->viewport()->width());
+    if (width > 800) {
+      EXPECT_EQ(table->horizontalHeader()->length(), table->viewport()->width());
+    }
   }
 }
 
