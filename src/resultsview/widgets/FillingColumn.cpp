@@ -13,7 +13,7 @@
 namespace zembrolle {
 
 FillingColumn::FillingColumn(QTableView* table, int column, std::function<int()> least)
-    : QObject(table), table_(table), column_(column), least_(std::move(least)) {
+    : QObject(table->viewport()), table_(table), column_(column), least_(std::move(least)) {
   QHeaderView* header = table_->horizontalHeader();
   header->setSectionResizeMode(column_, QHeaderView::Interactive);
   table_->viewport()->installEventFilter(this);
@@ -30,7 +30,8 @@ void FillingColumn::fit() {
 }
 
 bool FillingColumn::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == table_->viewport() && event->type() == QEvent::Resize) fit();
+  // Installed on the viewport alone; its child, this goes with it.
+  if (event->type() == QEvent::Resize) fit();
   return QObject::eventFilter(watched, event);
 }
 

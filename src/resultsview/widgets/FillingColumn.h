@@ -17,7 +17,7 @@ namespace zembrolle {
 
 class FillingColumn : public QObject {
  public:
-  // Owned by `table`. `least` is asked at each fit.
+  // Owned by `table`'s viewport, whose size it follows. `least` is asked at each fit.
   FillingColumn(QTableView* table, int column, std::function<int()> least);
   // Fits again; called by itself when the table or another column changes
   // width, by the owner when what `least` says has changed.
