@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <new>
 
 #include "audio/player/TuneStream.h"
@@ -40,7 +42,9 @@ Mixer::~Mixer() {
 Mixer::TrackId Mixer::addTrack(EndHandler onEnd) {
   std::lock_guard lock(mutex_);
   const TrackId id = nextId_++;
-  tracks_[id].onEnd = std::move(onEnd);
+  Track& track = tracks_[id];
+  track.id = id;
+  track.onEnd = std::move(onEnd);
   return id;
 }
 
@@ -170,6 +174,7 @@ Mixer::Content Mixer::detachLocked(Track& track) {
   track.ringing = -1;
   track.fadeIn = 0;
   ++track.generation;
+  ++track.changes;
   return old;
 }
 
@@ -241,6 +246,7 @@ void Mixer::rewind(TrackId id) {
   track->fromRendition = false;
   track->ringing = -1;
   track->fadeIn = 0;
+  ++track->changes;
   if (auto* streamed = std::get_if<Streamed>(&track->content)) streamed->stream->expect(0);
   // Instruments and controllers go back to where the song expects them.
   if (auto* song = std::get_if<Song>(&track->content); song && synth_) synth_->reset(song->slot);
@@ -262,6 +268,7 @@ void Mixer::play(TrackId id, std::uint64_t session) {
       track->position < track->length) {
     track->fadeIn = FadeInFrames;
   }
+  if (!track->playing) ++track->changes;
   track->playing = true;
   track->session = session;
 }
@@ -283,6 +290,7 @@ void Mixer::halt(TrackId id) {
   std::lock_guard lock(mutex_);
   Track* track = find(id);
   if (!track) return;
+  if (track->playing || track->ringing >= 0) ++track->changes;
   track->playing = false;
   track->ringing = -1;
   if (auto* song = std::get_if<Song>(&track->content); song && synth_) synth_->silence(song->slot);
@@ -346,9 +354,11 @@ void Mixer::render(float* interleavedStereo, int frames) {
   }
   // Nothing to play and nothing ringing: the buffer stays silent for free.
   const bool synthActive = synth_ && (synthesizing || synth_->sounding());
+  const std::int64_t start = std::exchange(rendered_, rendered_ + frames);
   if (!samples && !synthesizing && !synthActive) return;
   for (int done = 0; done < frames; done += BlockFrames) {
     const int n = std::min(BlockFrames, frames - done);
+    blockEnd_ = start + done + n;
     float* out = interleavedStereo + static_cast<std::ptrdiff_t>(done) * 2;
     for (auto& [id, track] : tracks_) {
       if (auto* song = std::get_if<Song>(&track.content); song && track.playing && !track.fromRendition) {
@@ -452,7 +462,89 @@ void Mixer::mixStream(Track& track, TuneStream& stream, float* out, int frames) 
 void Mixer::finish(Track& track) {
   track.position = track.length;
   track.playing = false;
-  if (track.onEnd) track.onEnd(track.session);
+  if (holdEnds_) {
+    heldEnds_.push_back({track.id, track.session, blockEnd_});
+  } else if (track.onEnd) {
+    track.onEnd(track.session);
+  }
+}
+
+std::int64_t Mixer::renderedFrames() const {
+  std::lock_guard lock(mutex_);
+  return rendered_;
+}
+
+bool Mixer::synthSoundingLocked() const {
+  if (!synth_) return false;
+  for (const auto& [id, track] : tracks_) {
+    if (std::holds_alternative<Song>(track.content) && track.playing && !track.fromRendition) return true;
+  }
+  return synth_->sounding();
+}
+
+Mixer::Checkpoint Mixer::checkpoint() const {
+  std::lock_guard lock(mutex_);
+  Checkpoint mark;
+  mark.frame = rendered_;
+  mark.places.reserve(tracks_.size());
+  for (const auto& [id, t] : tracks_) {
+    mark.places.push_back({id, t.changes, t.generation, t.position, t.nextMessage, t.playing, t.fromRendition, t.ringing, t.fadeIn});
+  }
+  return mark;
+}
+
+bool Mixer::rewindTo(const Checkpoint& mark) {
+  std::lock_guard lock(mutex_);
+  if (mark.frame > rendered_ || synthSoundingLocked()) return false;
+  for (const Checkpoint::Place& was : mark.places) {
+    Track* track = find(was.id);
+    if (!track) continue;
+    if (track->changes == was.changes) {
+      track->position = was.position;
+      track->nextMessage = was.nextMessage;
+      track->playing = was.playing;
+      track->fromRendition = was.fromRendition;
+      track->ringing = was.ringing;
+      track->fadeIn = was.fadeIn;
+    } else if (!track->playing && track->ringing < 0 && was.playing && track->generation == was.generation &&
+               track->position >= was.position) {
+      // Halted since the mark, with the same thing loaded: it stops where
+      // it was then, so a play resumes it where it was last heard.
+      track->position = was.position;
+      track->nextMessage = was.nextMessage;
+      track->fromRendition = was.fromRendition;
+      track->fadeIn = 0;
+    }
+    if (auto* streamed = std::get_if<Streamed>(&track->content)) {
+      streamed->stream->expect(track->playing || track->ringing < 0 ? track->position : track->ringing);
+    }
+  }
+  std::erase_if(heldEnds_, [&](const HeldEnd& end) { return end.frame > mark.frame; });
+  rendered_ = mark.frame;
+  return true;
+}
+
+void Mixer::holdEnds(bool hold) {
+  std::lock_guard lock(mutex_);
+  holdEnds_ = hold;
+  if (!hold) releaseEndsLocked(std::numeric_limits<std::int64_t>::max());
+}
+
+void Mixer::releaseEnds(std::int64_t heardFrame) {
+  std::lock_guard lock(mutex_);
+  releaseEndsLocked(heardFrame);
+}
+
+void Mixer::releaseEndsLocked(std::int64_t heardFrame) {
+  std::size_t kept = 0;
+  for (const HeldEnd& end : heldEnds_) {
+    if (end.frame > heardFrame) {
+      heldEnds_[kept++] = end;
+    } else if (Track* track = find(end.id); track && track->onEnd) {
+      track->onEnd(end.session);
+    }
+  }
+  heldEnds_.resize(kept);
 }
 
 Mixer::Track* Mixer::find(TrackId id) {

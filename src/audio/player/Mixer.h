@@ -43,6 +43,26 @@ class Mixer {
   // must hand the news over and return, without calling the mixer.
   using EndHandler = std::function<void(std::uint64_t session)>;
 
+  // Where each track was at one moment of the rendering. An output that
+  // queues its sound well ahead of what is heard takes one before each
+  // stretch it renders, so that it can render that stretch again when a
+  // sound starts or stops meanwhile (rewindTo).
+  struct Checkpoint {
+    struct Place {
+      TrackId id = 0;
+      std::uint64_t changes = 0;
+      std::uint64_t generation = 0;
+      std::int64_t position = 0;
+      std::size_t nextMessage = 0;
+      bool playing = false;
+      bool fromRendition = false;
+      std::int64_t ringing = -1;
+      int fadeIn = 0;
+    };
+    std::int64_t frame = 0;  // frames rendered before it
+    std::vector<Place> places;
+  };
+
   Mixer() = default;
   ~Mixer();
   Mixer(const Mixer&) = delete;
@@ -111,6 +131,25 @@ class Mixer {
 
   // Overwrites `frames` stereo frames, interleaved left and right.
   void render(float* interleavedStereo, int frames);
+  // Frames rendered so far (back to a checkpoint's after rewindTo).
+  std::int64_t renderedFrames() const;
+
+  Checkpoint checkpoint() const;
+  // The rendering goes back to `mark`, to render again what follows it as
+  // it now should sound: a track nobody started, stopped or loaded since
+  // goes back to its place then; a track started or restarted since starts
+  // at `mark`; a track halted since stops at its place then, where a play
+  // resumes it. False, and nothing changed, while the synthesizer sounds:
+  // it cannot go back. Ends rendered after `mark` are forgotten, to be
+  // rendered again if they still come.
+  bool rewindTo(const Checkpoint& mark);
+
+  // With ends held, a track's end is reported not when it is rendered but
+  // once the output says that frame was heard (releaseEnds); an output
+  // that renders far ahead holds them. Letting go of holding releases
+  // them all.
+  void holdEnds(bool hold);
+  void releaseEnds(std::int64_t heardFrame);
 
  private:
   // A song's sound from its start, its release included, 16-bit
@@ -131,6 +170,7 @@ class Mixer {
   using Content = std::variant<std::monostate, Song, Clip, Streamed>;
 
   struct Track {
+    TrackId id = 0;
     EndHandler onEnd;
     Content content;
     std::int64_t position = 0;
@@ -145,6 +185,12 @@ class Mixer {
     std::int64_t ringing = -1;
     std::uint64_t generation = 0;  // counts what was loaded on the track
     int fadeIn = 0;  // frames left of the fade of a rendered song resumed mid-way
+    std::uint64_t changes = 0;  // counts the starts, stops, rewinds and loads
+  };
+  struct HeldEnd {
+    TrackId id = 0;
+    std::uint64_t session = 0;
+    std::int64_t frame = 0;
   };
   static bool soundsFromRendition(const Track& track) {
     return track.fromRendition && (track.playing || track.ringing >= 0);
@@ -162,6 +208,8 @@ class Mixer {
   void mixClip(Track& track, const Clip& clip, float* out, int frames);
   void mixStream(Track& track, TuneStream& stream, float* out, int frames);
   void finish(Track& track);
+  bool synthSoundingLocked() const;
+  void releaseEndsLocked(std::int64_t heardFrame);
   Track* find(TrackId id);
   const Track* find(TrackId id) const;
 
@@ -173,6 +221,10 @@ class Mixer {
   std::array<bool, SongSlots> slotTaken_{};
   std::vector<std::int16_t> streamBlock_ = std::vector<std::int16_t>(2 * BlockFrames);
   TrackId nextId_ = 1;
+  std::int64_t rendered_ = 0;
+  std::int64_t blockEnd_ = 0;  // the frame the block being mixed ends at
+  bool holdEnds_ = false;
+  std::vector<HeldEnd> heldEnds_;
 };
 
 }  // namespace zembrolle

@@ -26,7 +26,9 @@ TuneStream::TuneStream(SndfileHandle file, std::int64_t frames, int sampleRate)
     : file_(std::move(file)),
       frames_(frames),
       headFrames_(std::min(frames, framesOf(HeadSeconds, sampleRate))),
-      capacity_(std::clamp<std::int64_t>(frames - headFrames_, 1, framesOf(AheadSeconds, sampleRate))),
+      ahead_(framesOf(AheadSeconds, sampleRate)),
+      behind_(framesOf(BehindSeconds, sampleRate)),
+      capacity_(std::clamp<std::int64_t>(frames - headFrames_, 1, ahead_ + behind_)),
       buffer_(static_cast<std::size_t>(capacity_) * Channels) {}
 
 std::unique_ptr<TuneStream> TuneStream::open(const std::string& path, const std::string& fingerprint, int sampleRate,
@@ -50,7 +52,7 @@ std::unique_ptr<TuneStream> TuneStream::open(const std::string& path, const std:
     return nullptr;
   }
   stream->decoderAt_ = stream->frames_;
-  stream->bufferStart_ = stream->headFrames_;
+  stream->bufferStart_ = stream->reader_ = stream->headFrames_;
   // What follows the start is decoded by the stream's own thread while the
   // start plays (or waits to).
   stream->wanted_ = stream->wantsMoreLocked();
@@ -110,19 +112,23 @@ void TuneStream::expect(std::int64_t from) {
 }
 
 void TuneStream::keepFromLocked(std::int64_t reader) {
-  const std::int64_t keep = std::max(reader, headFrames_);
+  reader = std::max(reader, headFrames_);
   const std::int64_t end = bufferStart_ + bufferCount_;
-  if (keep >= bufferStart_ && keep <= end) {
+  if (reader >= bufferStart_ && reader <= end) {
+    const std::int64_t keep = std::max(bufferStart_, reader - behind_);
     bufferCount_ = end - keep;
+    bufferStart_ = keep;
   } else {
     bufferCount_ = 0;
+    bufferStart_ = reader;
     ++restarts_;
   }
-  bufferStart_ = keep;
+  reader_ = reader;
 }
 
 bool TuneStream::wantsMoreLocked() const {
-  return !failed_ && bufferStart_ + bufferCount_ < frames_ && bufferCount_ < capacity_ / 2;
+  const std::int64_t end = bufferStart_ + bufferCount_;
+  return !failed_ && end < frames_ && end - reader_ < ahead_ / 2;
 }
 
 bool TuneStream::fill() {

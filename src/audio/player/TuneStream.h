@@ -6,8 +6,9 @@
 // decoded for good, so a tune restarted for every item starts at once; a
 // reader thread of its own decodes a couple of seconds ahead of where it
 // plays, so the sound thread only copies samples and never waits for the
-// disk. What it costs stays the same however long the tune: the music is
-// never decoded whole into memory.
+// disk, and what it has just read stays decoded a moment, for an output
+// that renders again what it queued. What it costs stays the same however
+// long the tune: the music is never decoded whole into memory.
 
 #include <condition_variable>
 #include <cstdint>
@@ -25,6 +26,7 @@ class TuneStream {
  public:
   static constexpr double HeadSeconds = 0.5;
   static constexpr double AheadSeconds = 2.0;
+  static constexpr double BehindSeconds = 0.5;
   // A rendition holds its song and the release of its last notes, at most this long.
   static constexpr double LongestReleaseSeconds = 10.0;
 
@@ -59,7 +61,8 @@ class TuneStream {
 
  private:
   TuneStream(SndfileHandle file, std::int64_t frames, int sampleRate);
-  // Under the lock: the buffer starts where reading goes on, `reader`.
+  // Under the lock: reading goes on at `reader`; the buffer keeps what
+  // lies a moment behind it.
   void keepFromLocked(std::int64_t reader);
   bool wantsMoreLocked() const;
   void feedLoop();
@@ -69,6 +72,8 @@ class TuneStream {
   const std::int64_t frames_;
   std::vector<std::int16_t> head_;  // frames [0, headFrames_)
   std::int64_t headFrames_ = 0;
+  const std::int64_t ahead_;     // frames decoded ahead of the reading, at most
+  const std::int64_t behind_;    // frames kept behind it
   const std::int64_t capacity_;  // frames the buffer holds
 
   std::mutex mutex_;
@@ -77,6 +82,7 @@ class TuneStream {
   std::vector<std::int16_t> buffer_;
   std::int64_t bufferStart_ = 0;
   std::int64_t bufferCount_ = 0;
+  std::int64_t reader_ = 0;  // where reading goes on
   std::uint64_t restarts_ = 0;  // counts jumps of the reading; a decode for an older one is dropped
   bool failed_ = false;
   bool wanted_ = false;

@@ -62,6 +62,23 @@ class TuneStreamTest : public ::testing::Test {
   test::MediaFolder folder;
 };
 
+TEST_F(TuneStreamTest, WhatWasJustReadCanBeReadAgain) {
+  // An output renders again what it queued when a sound starts meanwhile.
+  auto stream = open();
+  ASSERT_TRUE(stream);
+  constexpr int Step = 441;
+  const std::int64_t behind = Rate * 3 / 10;  // more than an output queues
+  std::int64_t reader = HeadFrames;
+  for (; reader < HeadFrames + Rate; reader += Step) {
+    ASSERT_TRUE(stream->fill());
+    ASSERT_EQ(readChecked(*stream, reader, Step), Step) << "at " << reader;
+  }
+  const std::int64_t back = reader - behind;
+  stream->expect(back);
+  EXPECT_EQ(readChecked(*stream, back, static_cast<int>(behind)), behind) << "all of it, without decoding again";
+  EXPECT_EQ(readChecked(*stream, reader, Step), Step) << "and on";
+}
+
 TEST_F(TuneStreamTest, TheStartIsThereAtOnceAndTheRestAsItIsDecoded) {
   auto stream = open();
   ASSERT_TRUE(stream);
