@@ -3,7 +3,7 @@
 
 #include "audio/player/AudioEngine.h"
 
-#include "audio/player/AudioOutput.h"
+#include "audio/player/SoundDevice.h"
 #include "audio/player/Synth.h"
 #include "shared/Trace.h"
 
@@ -11,7 +11,7 @@
 
 namespace zembrolle {
 
-AudioEngine::AudioEngine() : AudioEngine(std::make_unique<AudioOutput>()) {}
+AudioEngine::AudioEngine() : AudioEngine(std::make_unique<SoundDevice>()) {}
 
 AudioEngine::AudioEngine(std::unique_ptr<SoundOutput> output) : output_(std::move(output)) {
   idleTimer_.setSingleShot(true);
@@ -63,6 +63,7 @@ void AudioEngine::startOutput() {
 
 void AudioEngine::checkIdle() {
   if (!output_->isOpen()) return;
+  output_->soundChanged();
   if (mixer_.anyPlaying()) {
     idleTimer_.stop();
   } else if (!idleTimer_.isActive()) {

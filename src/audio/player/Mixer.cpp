@@ -535,6 +535,15 @@ void Mixer::releaseEnds(std::int64_t heardFrame) {
   releaseEndsLocked(heardFrame);
 }
 
+std::int64_t Mixer::nextHeldEnd() const {
+  std::lock_guard lock(mutex_);
+  std::int64_t next = -1;
+  for (const HeldEnd& end : heldEnds_) {
+    if (next < 0 || end.frame < next) next = end.frame;
+  }
+  return next;
+}
+
 void Mixer::releaseEndsLocked(std::int64_t heardFrame) {
   std::size_t kept = 0;
   for (const HeldEnd& end : heldEnds_) {

@@ -150,6 +150,8 @@ class Mixer {
   // them all.
   void holdEnds(bool hold);
   void releaseEnds(std::int64_t heardFrame);
+  // The frame of the earliest end held, -1 when none is.
+  std::int64_t nextHeldEnd() const;
 
  private:
   // A song's sound from its start, its release included, 16-bit

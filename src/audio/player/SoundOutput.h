@@ -23,6 +23,9 @@ class SoundOutput {
   virtual bool isOpen() const = 0;
   // What carries the sound ("pulseaudio", "alsa", "dummy", ...), empty when closed.
   virtual std::string driver() const = 0;
+  // Something started or stopped: an output that queues sound ahead
+  // renders the queue again so that the change is heard at once.
+  virtual void soundChanged() {}
 };
 
 }  // namespace zembrolle

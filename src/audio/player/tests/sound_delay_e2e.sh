@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zembrolle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Through a real sound server a sound is heard soon after the program
+# starts it and falls silent soon after it is stopped, although the output
+# keeps a fifth of a second queued: what is queued is written over. The
+# game's rendered music, and a school's own MIDI tune, synthesized.
+#
+#   sound_delay_e2e.sh ZB_SOUND_DELAY EXPLOSION RENDERED-MUSIC MIDI-MUSIC SESSION-SCRIPT
+set -euo pipefail
+tool=$1
+explosion=$2
+rendered=$3
+midi=$4
+session=$5
+
+source "$session"
+unset SDL_AUDIODRIVER
+if ! zb_start_pulse; then
+  for _ in $(seq 250); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+  pactl info >/dev/null 2>&1 || { echo "FAIL: the sound server did not start" >&2; exit 1; }
+fi
+
+# Within this many milliseconds, as the median of five (a frame is 17 ms;
+# a sound that waited behind the queue would come 120 ms or more late).
+check() {
+  local what=$1 music=$2 bound=$3 out
+  echo "== $what"
+  out=$("$tool" --times 5 "$explosion" "$music") || { echo "$out"; echo "FAIL: $what: a sound was not heard" >&2; exit 1; }
+  echo "$out"
+  grep -q '^output: pulseaudio' <<<"$out" || { echo "FAIL: $what: not through the sound server" >&2; exit 1; }
+  read -r start stop < <(awk '/^median/ {print $3, $5}' <<<"$out")
+  awk -v s="$start" -v t="$stop" -v b="$bound" 'BEGIN { exit !(s >= 0 && s <= b && t >= 0 && t <= b) }' ||
+    { echo "FAIL: $what: heard $start ms after a start, $stop ms after a stop (at most $bound)" >&2; exit 1; }
+}
+
+check "the game's rendered music" "$rendered" 60
+# The synthesizer cannot render again what it queued; the queue is
+# shortened for it, to what the other output keeps.
+check "a school's own tune, synthesized" "$midi" 110
+echo "PASS"

@@ -1,0 +1,218 @@
+// SPDX-FileCopyrightText: 2026 The Zembrolle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// How long after the program says so a sound is heard, and a halted one
+// falls silent, measured on what the sound server plays (the monitor of
+// its default device, recorded in the same process on the same clock).
+//
+//   zb_sound_delay [--times N] EXPLOSION MUSIC
+//
+// The explosion is started N times over the open, quiet device; the music
+// is halted N times a second after it starts. Each delay is printed in
+// milliseconds ("start 34.2", "stop 28.9"), then the medians ("median
+// start 34.2 stop 28.9"), and "output: DRIVER". Exit status 1 when a sound
+// was not heard at all.
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTimer>
+
+#include <pulse/error.h>
+#include <pulse/simple.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "audio/player/AudioEngine.h"
+#include "audio/player/MediaPlayer.h"
+
+using zembrolle::AudioEngine;
+using zembrolle::MediaPlayer;
+using zembrolle::PlayerCommand;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int Rate = 44100;
+constexpr int ReadFrames = 128;
+// A sample this loud is sound; this long below it is silence.
+constexpr int Loud = 1000;
+constexpr double QuietSeconds = 0.03;
+
+class Recorder {
+ public:
+  bool start() {
+    pa_sample_spec spec{PA_SAMPLE_S16NE, Rate, 1};
+    pa_buffer_attr attr{};
+    attr.maxlength = static_cast<std::uint32_t>(-1);
+    attr.fragsize = ReadFrames * sizeof(std::int16_t);
+    int error = 0;
+    simple_ = pa_simple_new(nullptr, "zb_sound_delay", PA_STREAM_RECORD, "@DEFAULT_MONITOR@", "delay", &spec,
+                            nullptr, &attr, &error);
+    if (!simple_) {
+      std::fprintf(stderr, "cannot record the sound server: %s\n", pa_strerror(error));
+      return false;
+    }
+    thread_ = std::thread([this] { loop(); });
+    return true;
+  }
+  ~Recorder() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    if (simple_) pa_simple_free(simple_);
+  }
+
+  // Forgets what was recorded: the server's timing settles once the
+  // output is open, and the recording is dated from then on.
+  void restart() {
+    std::lock_guard lock(mutex_);
+    samples_.clear();
+    start_.reset();
+  }
+  // When the sound was first loud after `from`.
+  std::optional<double> firstLoud(Clock::time_point from) { return find(from, true); }
+  // When it first fell silent after `from`, for QuietSeconds.
+  std::optional<double> firstQuiet(Clock::time_point from) { return find(from, false); }
+
+ private:
+  void loop() {
+    std::vector<std::int16_t> buffer(ReadFrames);
+    while (!stop_) {
+      int error = 0;
+      if (pa_simple_read(simple_, buffer.data(), buffer.size() * sizeof(std::int16_t), &error) < 0) return;
+      const auto now = Clock::now();
+      std::lock_guard lock(mutex_);
+      samples_.insert(samples_.end(), buffer.begin(), buffer.end());
+      // The server hands recorded sound over late, sometimes in bursts, never
+      // early: the earliest any sample arrived, for its place in the
+      // recording, dates the recording's start.
+      const auto start = now - std::chrono::microseconds(static_cast<std::int64_t>(samples_.size()) * 1000000 / Rate);
+      if (!start_ || start < *start_) start_ = start;
+    }
+  }
+
+  std::optional<double> find(Clock::time_point from, bool loud) {
+    std::lock_guard lock(mutex_);
+    if (!start_) return std::nullopt;
+    int quiet = 0;
+    for (std::size_t i = 0; i < samples_.size(); ++i) {
+      const auto at = *start_ + std::chrono::microseconds(static_cast<std::int64_t>(i) * 1000000 / Rate);
+      // From a little before: a sound heard too early shows as a negative delay.
+      if (at < from - std::chrono::milliseconds(300)) continue;
+      const bool isLoud = std::abs(samples_[i]) >= Loud;
+      if (loud && isLoud) return std::chrono::duration<double, std::milli>(at - from).count();
+      quiet = isLoud ? 0 : quiet + 1;
+      if (!loud && quiet >= QuietSeconds * Rate) {
+        return std::chrono::duration<double, std::milli>(at - from).count() - QuietSeconds * 1000;
+      }
+    }
+    return std::nullopt;
+  }
+
+  pa_simple* simple_ = nullptr;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+  std::mutex mutex_;
+  std::vector<std::int16_t> samples_;
+  std::optional<Clock::time_point> start_;
+};
+
+double median(std::vector<double> values) {
+  if (values.empty()) return -1;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QStringList args = app.arguments().mid(1);
+  int times = 5;
+  if (args.size() >= 2 && args[0] == "--times") {
+    times = std::max(1, args[1].toInt());
+    args = args.mid(2);
+  }
+  if (args.size() != 2) {
+    std::fprintf(stderr, "usage: zb_sound_delay [--times N] EXPLOSION MUSIC\n");
+    return 2;
+  }
+  Recorder recorder;
+  if (!recorder.start()) return 2;
+  AudioEngine engine;
+  engine.setLoadPatienceMillis(60'000);
+  MediaPlayer explosion(engine, args[0]);
+  MediaPlayer music(engine, args[1]);
+  explosion.command(PlayerCommand::Open);
+  music.command(PlayerCommand::Open);
+  if (!explosion.isOpen() || !music.isOpen()) {
+    std::fprintf(stderr, "the files cannot be opened\n");
+    return 2;
+  }
+  engine.startOutput();
+  std::printf("output: %s\n", engine.outputDriver().c_str());
+
+  std::vector<Clock::time_point> starts, stops;
+  int step = 0;
+  QTimer timer;
+  // Every 700 ms one thing happens: the explosion starts over a quiet
+  // device, the music starts, the music is halted a second later.
+  timer.setInterval(700);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    const int trial = step / 4;
+    const int phase = step % 4;
+    ++step;
+    if (trial == times) {
+      timer.stop();
+      QTimer::singleShot(500, &app, &QCoreApplication::quit);
+      return;
+    }
+    if (phase == 0) {
+      explosion.command(PlayerCommand::Prev);
+      starts.push_back(Clock::now());
+      explosion.command(PlayerCommand::Play);
+    } else if (phase == 1) {
+      explosion.command(PlayerCommand::Stop);
+    } else if (phase == 2) {
+      music.command(PlayerCommand::Play);
+    } else {
+      stops.push_back(Clock::now());
+      music.command(PlayerCommand::Stop);
+    }
+  });
+  // The device is open and quiet for a while first, as before a round: a
+  // sound server's device that was idle can take a moment or two to follow
+  // a new stream, whatever the output.
+  QTimer::singleShot(500, [&] { recorder.restart(); });
+  QTimer::singleShot(3000, &timer, qOverload<>(&QTimer::start));
+  app.exec();
+
+  int status = 0;
+  std::vector<double> startDelays, stopDelays;
+  for (const auto& at : starts) {
+    if (auto delay = recorder.firstLoud(at)) {
+      std::printf("start %.1f\n", *delay);
+      startDelays.push_back(*delay);
+    } else {
+      std::printf("start not heard\n");
+      status = 1;
+    }
+  }
+  for (const auto& at : stops) {
+    if (auto delay = recorder.firstQuiet(at)) {
+      std::printf("stop %.1f\n", *delay);
+      stopDelays.push_back(*delay);
+    } else {
+      std::printf("stop not heard\n");
+      status = 1;
+    }
+  }
+  std::printf("median start %.1f stop %.1f\n", median(startDelays), median(stopDelays));
+  return status;
+}
