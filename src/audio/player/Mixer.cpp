@@ -495,7 +495,7 @@ Mixer::Checkpoint Mixer::checkpoint() const {
 
 bool Mixer::rewindTo(const Checkpoint& mark) {
   std::lock_guard lock(mutex_);
-  if (mark.frame > rendered_ || synthSoundingLocked()) return false;
+  if (mark.frame > rendered_ || mark.frame < releasedTo_ || synthSoundingLocked()) return false;
   for (const Checkpoint::Place& was : mark.places) {
     Track* track = find(was.id);
     if (!track) continue;
@@ -527,7 +527,11 @@ bool Mixer::rewindTo(const Checkpoint& mark) {
 void Mixer::holdEnds(bool hold) {
   std::lock_guard lock(mutex_);
   holdEnds_ = hold;
-  if (!hold) releaseEndsLocked(std::numeric_limits<std::int64_t>::max());
+  if (hold) {
+    releasedTo_ = rendered_;
+  } else {
+    releaseEndsLocked(rendered_);
+  }
 }
 
 void Mixer::releaseEnds(std::int64_t heardFrame) {
@@ -545,6 +549,7 @@ std::int64_t Mixer::nextHeldEnd() const {
 }
 
 void Mixer::releaseEndsLocked(std::int64_t heardFrame) {
+  releasedTo_ = std::max(releasedTo_, heardFrame);
   std::size_t kept = 0;
   for (const HeldEnd& end : heldEnds_) {
     if (end.frame > heardFrame) {

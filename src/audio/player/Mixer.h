@@ -139,8 +139,9 @@ class Mixer {
   // it now should sound: a track nobody started, stopped or loaded since
   // goes back to its place then; a track started or restarted since starts
   // at `mark`; a track halted since stops at its place then, where a play
-  // resumes it. False, and nothing changed, while the synthesizer sounds:
-  // it cannot go back. Ends rendered after `mark` are forgotten, to be
+  // resumes it. False, and nothing changed, while the synthesizer sounds
+  // (it cannot go back) or when `mark` comes before an end already
+  // reported (it would come again). Ends rendered after `mark` are forgotten, to be
   // rendered again if they still come.
   bool rewindTo(const Checkpoint& mark);
 
@@ -226,6 +227,7 @@ class Mixer {
   std::int64_t rendered_ = 0;
   std::int64_t blockEnd_ = 0;  // the frame the block being mixed ends at
   bool holdEnds_ = false;
+  std::int64_t releasedTo_ = 0;  // ends up to this frame were reported
   std::vector<HeldEnd> heldEnds_;
 };
 

@@ -42,6 +42,7 @@ struct PulseOutput::Connection {
   Mixer* mixer = nullptr;
   std::int64_t base = 0;     // the mixer's frame at the stream's first
   std::int64_t written = 0;  // frames written: the stream's write index
+  std::int64_t releasedTo = 0;  // the mixer's ends up to this frame were reported
   // One before each stretch still queued, oldest first.
   std::deque<Mixer::Checkpoint> marks;
   std::vector<float> mix;
@@ -111,12 +112,13 @@ struct PulseOutput::Connection {
   // Marks of stretches already heard go; the ends about to be heard are
   // reported, by as much ahead as a change takes to be heard, so that a
   // tune started again at its end starts again without a gap.
+  static constexpr std::int64_t Lead = MarginFrames + StretchFrames;
   void forgetHeard() {
     const std::int64_t heard = heardFrame();
     if (heard < 0) return;
     while (marks.size() > 1 && marks[1].frame - base <= heard) marks.pop_front();
-    constexpr std::int64_t Lead = MarginFrames + StretchFrames;
-    mixer->releaseEnds(base + heard + Lead);
+    releasedTo = std::max(releasedTo, base + heard + Lead);
+    mixer->releaseEnds(releasedTo);
     // The next end is reported on time, not at the next request for sound.
     const std::int64_t next = mixer->nextHeldEnd();
     if (next < 0) return;
@@ -135,8 +137,10 @@ struct PulseOutput::Connection {
   void rewrite() {
     const std::int64_t heard = heardFrame();
     if (heard < 0) return;
+    // Not before an end already reported, which would come again.
+    const std::int64_t earliest = std::max(base + heard + MarginFrames, releasedTo);
     auto from = std::find_if(marks.begin(), marks.end(),
-                             [&](const Mixer::Checkpoint& mark) { return mark.frame - base >= heard + MarginFrames; });
+                             [&](const Mixer::Checkpoint& mark) { return mark.frame >= earliest; });
     if (from == marks.end()) return;  // the change is in the next stretch anyway
     const Mixer::Checkpoint mark = *from;
     if (!mixer->rewindTo(mark)) {
@@ -234,7 +238,7 @@ bool PulseOutput::open(Mixer& mixer) {
     attr.minreq = static_cast<std::uint32_t>(-1);
     attr.fragsize = static_cast<std::uint32_t>(-1);
     mixer.holdEnds(true);
-    c->base = mixer.renderedFrames();
+    c->base = c->releasedTo = mixer.renderedFrames();
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING |
                                                        PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_NOT_MONOTONIC);
     ok = pa_stream_connect_playback(c->stream, nullptr, &attr, flags, nullptr, nullptr) == 0 &&

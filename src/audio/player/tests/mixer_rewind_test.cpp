@@ -152,7 +152,7 @@ TEST(MixerRewind, EndsAreReportedOnceWhenHeard) {
   EXPECT_TRUE(ends.empty());
   mixer.releaseEnds(704);  // the end of the block it ended in
   EXPECT_EQ(ends, (std::vector<std::uint64_t>{7}));
-  mixer.releaseEnds(5000);
+  mixer.releaseEnds(1024);
   EXPECT_EQ(ends.size(), 1u) << "reported once";
 
   // Rendered, then taken back by a stop before it was heard: never reported.
@@ -164,7 +164,7 @@ TEST(MixerRewind, EndsAreReportedOnceWhenHeard) {
   mixer.halt(clip);
   ASSERT_TRUE(mixer.rewindTo(mark));
   mixer.render(out.data(), 1024);
-  mixer.releaseEnds(1 << 20);
+  mixer.releaseEnds(mixer.renderedFrames());
   EXPECT_TRUE(ends.empty());
 
   // Rendered again after a restart: reported once, at its new frame.
@@ -178,17 +178,27 @@ TEST(MixerRewind, EndsAreReportedOnceWhenHeard) {
   mixer.releaseEnds(restart.frame + 704);
   EXPECT_EQ(ends, (std::vector<std::uint64_t>{10}));
 
+  // Once reported, an end is not rendered again: going back before it is refused.
+  const auto beforeEnd = mixer.checkpoint();
+  mixer.rewind(clip);
+  mixer.play(clip, 11);
+  mixer.render(out.data(), 1024);
+  mixer.releaseEnds(beforeEnd.frame + 704);
+  EXPECT_FALSE(mixer.rewindTo(beforeEnd));
+  mixer.releaseEnds(mixer.renderedFrames());
+  EXPECT_EQ(ends, (std::vector<std::uint64_t>{10, 11}));
+
   // Ends still held when holding stops are reported then; a track gone is not.
   ends.clear();
   mixer.rewind(clip);
-  mixer.play(clip, 11);
+  mixer.play(clip, 12);
   const Mixer::TrackId other = mixer.addTrack([&](std::uint64_t session) { ends.push_back(session); });
   ASSERT_TRUE(mixer.loadClip(other, std::vector<float>(100, 0.1f)));
-  mixer.play(other, 12);
+  mixer.play(other, 13);
   mixer.render(out.data(), 1024);
   mixer.removeTrack(other);
   mixer.holdEnds(false);
-  EXPECT_EQ(ends, (std::vector<std::uint64_t>{11}));
+  EXPECT_EQ(ends, (std::vector<std::uint64_t>{12}));
 }
 
 TEST(MixerRewind, TheSynthesizerCannotGoBack) {
