@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Zembrolle developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Through a real sound server a sound is heard soon after the program
-# starts it and falls silent soon after it is stopped, although the output
-# keeps a fifth of a second queued: what is queued is written over. The
-# game's rendered music, and a school's own MIDI tune, synthesized.
+# starts it and falls silent soon after it is stopped, and a sound started
+# again at its end (as the music is) starts again without a gap, although
+# the output keeps a fifth of a second queued: what is queued is written
+# over. The game's rendered music, and a school's own MIDI tune, synthesized.
 #
 #   sound_delay_e2e.sh ZB_SOUND_DELAY EXPLOSION RENDERED-MUSIC MIDI-MUSIC SESSION-SCRIPT
 set -euo pipefail
@@ -29,9 +30,11 @@ check() {
   out=$("$tool" --times 5 "$explosion" "$music") || { echo "$out"; echo "FAIL: $what: a sound was not heard" >&2; exit 1; }
   echo "$out"
   grep -q '^output: pulseaudio' <<<"$out" || { echo "FAIL: $what: not through the sound server" >&2; exit 1; }
-  read -r start stop < <(awk '/^median/ {print $3, $5}' <<<"$out")
+  read -r start stop restart < <(awk '/^median/ {print $3, $5, $7}' <<<"$out")
   awk -v s="$start" -v t="$stop" -v b="$bound" 'BEGIN { exit !(s >= 0 && s <= b && t >= 0 && t <= b) }' ||
     { echo "FAIL: $what: heard $start ms after a start, $stop ms after a stop (at most $bound)" >&2; exit 1; }
+  awk -v r="$restart" 'BEGIN { exit !(r > -20 && r <= 40) }' ||
+    { echo "FAIL: $what: $restart ms of silence between an end and its new start (at most 40)" >&2; exit 1; }
 }
 
 check "the game's rendered music" "$rendered" 60

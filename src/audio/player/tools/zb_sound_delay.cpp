@@ -8,10 +8,12 @@
 //   zb_sound_delay [--times N] EXPLOSION MUSIC
 //
 // The explosion is started N times over the open, quiet device; the music
-// is halted N times a second after it starts. Each delay is printed in
-// milliseconds ("start 34.2", "stop 28.9"), then the medians ("median
-// start 34.2 stop 28.9"), and "output: DRIVER". Exit status 1 when a sound
-// was not heard at all.
+// is halted N times a second after it starts; then the explosion is
+// started again each time it reports its end, as the game's music is, N
+// times. Each delay is printed in milliseconds ("start 34.2", "stop
+// 28.9", "restart 3.1": the silence between the end and the new start),
+// then the medians ("median start 34.2 stop 28.9 restart 3.1"), and
+// "output: DRIVER". Exit status 1 when a sound was not heard at all.
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTimer>
@@ -77,6 +79,23 @@ class Recorder {
   }
   // When the sound was first loud after `from`.
   std::optional<double> firstLoud(Clock::time_point from) { return find(from, true); }
+  // When a sound starts after a fifth of a second of quiet, from `from` on.
+  std::vector<double> onsets(Clock::time_point from) {
+    constexpr int Hush = 3000, HushFrames = Rate / 5;
+    std::lock_guard lock(mutex_);
+    std::vector<double> found;
+    if (!start_) return found;
+    int hushed = HushFrames;  // the recording starts in silence
+    for (std::size_t i = 0; i < samples_.size(); ++i) {
+      const auto at = *start_ + std::chrono::microseconds(static_cast<std::int64_t>(i) * 1000000 / Rate);
+      const int level = std::abs(samples_[i]);
+      if (at >= from && level >= Hush && hushed >= HushFrames) {
+        found.push_back(std::chrono::duration<double, std::milli>(at - from).count());
+      }
+      hushed = level < Hush ? hushed + 1 : 0;
+    }
+    return found;
+  }
   // When it first fell silent after `from`, for QuietSeconds.
   std::optional<double> firstQuiet(Clock::time_point from) { return find(from, false); }
 
@@ -159,6 +178,14 @@ int main(int argc, char** argv) {
   std::printf("output: %s\n", engine.outputDriver().c_str());
 
   std::vector<Clock::time_point> starts, stops;
+  Clock::time_point loopFrom;
+  int restartsLeft = 0;
+  QObject::connect(&explosion, &MediaPlayer::done, [&](int code) {
+    if (code != MediaPlayer::Successful || restartsLeft == 0) return;
+    --restartsLeft;
+    explosion.command(PlayerCommand::Prev);
+    explosion.command(PlayerCommand::Play);
+  });
   int step = 0;
   QTimer timer;
   // Every 700 ms one thing happens: the explosion starts over a quiet
@@ -170,7 +197,13 @@ int main(int argc, char** argv) {
     ++step;
     if (trial == times) {
       timer.stop();
-      QTimer::singleShot(500, &app, &QCoreApplication::quit);
+      // The explosion over and over, as the music at its end.
+      restartsLeft = times;
+      loopFrom = Clock::now();
+      explosion.command(PlayerCommand::Prev);
+      explosion.command(PlayerCommand::Play);
+      const int length = static_cast<int>(explosion.length() * 1000);
+      QTimer::singleShot((times + 1) * length + 700, &app, &QCoreApplication::quit);
       return;
     }
     if (phase == 0) {
@@ -213,6 +246,17 @@ int main(int argc, char** argv) {
       status = 1;
     }
   }
-  std::printf("median start %.1f stop %.1f\n", median(startDelays), median(stopDelays));
+  // Onset to onset is the explosion's length and the silence between.
+  std::vector<double> gaps;
+  const std::vector<double> onsets = recorder.onsets(loopFrom);
+  for (std::size_t i = 1; i < onsets.size(); ++i) {
+    gaps.push_back(onsets[i] - onsets[i - 1] - explosion.length() * 1000);
+    std::printf("restart %.1f\n", gaps.back());
+  }
+  if (gaps.size() != static_cast<std::size_t>(times)) {
+    std::printf("restarts heard %zu of %d\n", gaps.size(), times);
+    status = 1;
+  }
+  std::printf("median start %.1f stop %.1f restart %.1f\n", median(startDelays), median(stopDelays), median(gaps));
   return status;
 }
