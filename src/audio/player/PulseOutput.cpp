@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -43,6 +44,8 @@ struct PulseOutput::Connection {
   std::int64_t base = 0;     // the mixer's frame at the stream's first
   std::int64_t written = 0;  // frames written: the stream's write index
   std::int64_t releasedTo = 0;  // the mixer's ends up to this frame were reported
+  bool pipeWire = false;
+  bool serverKnown = false;
   // One before each stretch still queued, oldest first.
   std::deque<Mixer::Checkpoint> marks;
   std::vector<float> mix;
@@ -112,8 +115,8 @@ struct PulseOutput::Connection {
   // Marks of stretches already heard go; the ends about to be heard are
   // reported, by as much ahead as a change takes to be heard, so that a
   // tune started again at its end starts again without a gap.
-  static constexpr std::int64_t Lead = MarginFrames + StretchFrames;
   void forgetHeard() {
+    const std::int64_t Lead = pipeWire ? 0 : MarginFrames + StretchFrames;
     const std::int64_t heard = heardFrame();
     if (heard < 0) return;
     while (marks.size() > 1 && marks[1].frame - base <= heard) marks.pop_front();
@@ -135,6 +138,7 @@ struct PulseOutput::Connection {
   }
 
   void rewrite() {
+    if (pipeWire) return;
     const std::int64_t heard = heardFrame();
     if (heard < 0) return;
     // Not before an end already reported, which would come again.
@@ -222,6 +226,25 @@ bool PulseOutput::open(Mixer& mixer) {
     return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
   }) && pa_context_get_state(c->context) == PA_CONTEXT_READY;
   if (ok) {
+    // PipeWire's server takes its sound from the queue in its graph's
+    // steps, ahead of what is heard by as much as its graph is set to: what
+    // is queued there is never written over, and the queue is short.
+    pa_operation* op = pa_context_get_server_info(
+        c->context,
+        [](pa_context*, const pa_server_info* info, void* data) {
+          auto* conn = static_cast<Connection*>(data);
+          if (info && info->server_name && std::strstr(info->server_name, "PipeWire")) {
+            conn->pipeWire = true;
+            conn->shortQueue = true;
+          }
+          conn->serverKnown = true;
+          signalLoop(conn->loop);
+        },
+        c.get());
+    if (op) {
+      c->waitFor([&] { return c->serverKnown || pa_operation_get_state(op) != PA_OPERATION_RUNNING; });
+      pa_operation_unref(op);
+    }
     const pa_sample_spec spec{PA_SAMPLE_S16NE, Mixer::SampleRate, Channels};
     c->stream = pa_stream_new(c->context, "Zembrolle", &spec, nullptr);
     ok = c->stream != nullptr;
@@ -233,7 +256,7 @@ bool PulseOutput::open(Mixer& mixer) {
         c->stream, [](pa_stream*, std::size_t, void* conn) { static_cast<Connection*>(conn)->fill(); }, c.get());
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<std::uint32_t>(-1);
-    attr.tlength = bytesOfMillis(QueueMillis);
+    attr.tlength = bytesOfMillis(c->shortQueue ? ShortQueueMillis : QueueMillis);
     attr.prebuf = static_cast<std::uint32_t>(-1);
     attr.minreq = static_cast<std::uint32_t>(-1);
     attr.fragsize = static_cast<std::uint32_t>(-1);
@@ -252,7 +275,8 @@ bool PulseOutput::open(Mixer& mixer) {
   if (ok) {
     const pa_buffer_attr* granted = pa_stream_get_buffer_attr(c->stream);
     ZB_TRACE("sound output: PulseAudio, " << (granted ? granted->tlength / FrameBytes : 0) << " frames queued, "
-                                          << (granted ? granted->prebuf / FrameBytes : 0) << " before it plays");
+                                          << (granted ? granted->prebuf / FrameBytes : 0) << " before it plays, "
+                                          << (c->pipeWire ? "PipeWire, never written over" : "written over"));
   }
   pa_threaded_mainloop_unlock(c->loop);
   if (!ok) {

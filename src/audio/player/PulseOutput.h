@@ -13,6 +13,10 @@
 //
 // While a song is synthesized (a school's own MIDI file) nothing can be
 // rendered again; the queue is then shortened to what SDL's output keeps.
+// PipeWire's server takes sound from the queue ahead of what is heard, by
+// as much as its graph is set to, so there the queue is short from the
+// start and never written over: the sound follows as through SDL, and the
+// server wakes at its graph's pace whatever the queue.
 // Where there is no such server, open() fails and another output is used.
 
 #include <memory>

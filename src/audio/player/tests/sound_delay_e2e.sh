@@ -6,6 +6,9 @@
 # again at its end (as the music is) starts again without a gap, although
 # the output keeps a fifth of a second queued: what is queued is written
 # over. The game's rendered music, and a school's own MIDI tune, synthesized.
+# And what is written over joins what was queued: a smooth wave played
+# while another sound starts and stops every 40 ms is heard whole, every
+# sample once and in its place.
 #
 #   sound_delay_e2e.sh ZB_SOUND_DELAY EXPLOSION RENDERED-MUSIC MIDI-MUSIC SESSION-SCRIPT
 set -euo pipefail
@@ -36,6 +39,24 @@ check() {
   awk -v r="$restart" 'BEGIN { exit !(r > -20 && r <= 40) }' ||
     { echo "FAIL: $what: $restart ms of silence between an end and its new start (at most 40)" >&2; exit 1; }
 }
+
+work=$(mktemp -d)
+zb_session_dirs+=("$work")
+/usr/bin/python3 - "$work" <<'PY'
+import struct, sys, wave
+def clip(name, values):
+    with wave.open(f"{sys.argv[1]}/{name}", "wb") as w:
+        w.setnchannels(1); w.setsampwidth(2); w.setframerate(44100)
+        w.writeframes(struct.pack(f"<{len(values)}h", *values))
+# A triangle rising and falling by 4 a sample from silence to silence,
+# eleven times: no step larger anywhere.
+clip("smooth.wav", [(p * 4 - 16000) if p < 8000 else (16000 - (p - 8000) * 4)
+                    for p in ((i + 4000) % 16000 for i in range(11 * 16000 + 1))])
+clip("silent.wav", [0] * (44100 * 3 // 10))
+PY
+echo "== written over, seamless"
+out=$("$tool" --seamless "$work/smooth.wav" "$work/silent.wav") || { echo "$out"; echo "FAIL: not heard whole" >&2; exit 1; }
+echo "$out"
 
 check "the game's rendered music" "$rendered" 60
 # The synthesizer cannot render again what it queued; the queue is

@@ -6,6 +6,7 @@
 // its default device, recorded in the same process on the same clock).
 //
 //   zb_sound_delay [--times N] EXPLOSION MUSIC
+//   zb_sound_delay --seamless SMOOTH-CLIP SILENT-CLIP
 //
 // The explosion is started N times over the open, quiet device; the music
 // is halted N times a second after it starts; then the explosion is
@@ -14,6 +15,12 @@
 // 28.9", "restart 3.1": the silence between the end and the new start),
 // then the medians ("median start 34.2 stop 28.9 restart 3.1"), and
 // "output: DRIVER". Exit status 1 when a sound was not heard at all.
+//
+// With --seamless the smooth clip (a wave that never steps by more than a
+// few units from one sample to the next) plays once while the silent clip
+// is started and stopped every 40 ms, each time writing over what is
+// queued: what is heard must be the smooth clip whole, every sample once
+// and in its place ("seamless: F frames heard of F, largest step S").
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTimer>
@@ -24,10 +31,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -96,6 +105,18 @@ class Recorder {
     }
     return found;
   }
+  // From the first sound to the last: how many samples, and the largest
+  // step between neighbours.
+  std::pair<std::int64_t, int> heardWhole() {
+    std::lock_guard lock(mutex_);
+    auto loud = [](std::int16_t v) { return v != 0; };
+    auto first = std::find_if(samples_.begin(), samples_.end(), loud);
+    if (first == samples_.end()) return {0, 0};
+    auto last = std::find_if(samples_.rbegin(), samples_.rend(), loud).base();
+    int step = 0;
+    for (auto it = first; it + 1 < last; ++it) step = std::max(step, std::abs(int{it[1]} - int{it[0]}));
+    return {last - first, step};
+  }
   // When it first fell silent after `from`, for QuietSeconds.
   std::optional<double> firstQuiet(Clock::time_point from) { return find(from, false); }
 
@@ -142,6 +163,32 @@ class Recorder {
   std::optional<Clock::time_point> start_;
 };
 
+int playSeamless(QCoreApplication& app, Recorder& recorder, MediaPlayer& smooth, MediaPlayer& silent) {
+  QTimer toggle;
+  toggle.setInterval(40);
+  bool on = false;
+  QObject::connect(&toggle, &QTimer::timeout, [&] {
+    on = !on;
+    if (on) silent.command(PlayerCommand::Prev);
+    silent.command(on ? PlayerCommand::Play : PlayerCommand::Stop);
+  });
+  QObject::connect(&smooth, &MediaPlayer::done, [&] {
+    toggle.stop();
+    QTimer::singleShot(500, &app, &QCoreApplication::quit);
+  });
+  QTimer::singleShot(3000, [&] {
+    recorder.restart();
+    smooth.command(PlayerCommand::Play);
+    toggle.start();
+  });
+  app.exec();
+  const auto [frames, step] = recorder.heardWhole();
+  const auto expected = static_cast<std::int64_t>(std::llround(smooth.length() * Rate));
+  std::printf("seamless: %lld frames heard of %lld, largest step %d\n", static_cast<long long>(frames),
+              static_cast<long long>(expected), step);
+  return std::llabs(frames - expected) <= 2 && step <= 16 ? 0 : 1;
+}
+
 double median(std::vector<double> values) {
   if (values.empty()) return -1;
   std::sort(values.begin(), values.end());
@@ -154,12 +201,17 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QStringList args = app.arguments().mid(1);
   int times = 5;
-  if (args.size() >= 2 && args[0] == "--times") {
+  bool seamless = false;
+  if (!args.isEmpty() && args[0] == "--seamless") {
+    seamless = true;
+    args = args.mid(1);
+  } else if (args.size() >= 2 && args[0] == "--times") {
     times = std::max(1, args[1].toInt());
     args = args.mid(2);
   }
   if (args.size() != 2) {
-    std::fprintf(stderr, "usage: zb_sound_delay [--times N] EXPLOSION MUSIC\n");
+    std::fprintf(stderr, "usage: zb_sound_delay [--times N] EXPLOSION MUSIC\n"
+                         "       zb_sound_delay --seamless SMOOTH-CLIP SILENT-CLIP\n");
     return 2;
   }
   Recorder recorder;
@@ -176,6 +228,7 @@ int main(int argc, char** argv) {
   }
   engine.startOutput();
   std::printf("output: %s\n", engine.outputDriver().c_str());
+  if (seamless) return playSeamless(app, recorder, explosion, music);
 
   std::vector<Clock::time_point> starts, stops;
   Clock::time_point loopFrom;
