@@ -44,14 +44,16 @@ def main():
             r = rounds[key][-1]
             print(f"  pair {i + 1} {key.upper()}: peak memory {r['memory']:.1f} MB, program {r['program']:.2f} %, "
                   f"sound server {r['sound']:.2f} %, X server {r['x']:.2f} %, all three {r['machine']:.2f} %, "
-                  f"program wake-ups {r['program wakes']:.0f}/s", flush=True)
+                  f"wake-ups: program {r['program wakes']:.0f}/s, sound server {r['sound wakes']:.0f}/s",
+                  flush=True)
     print(f"A = {args.a}\nB = {args.b}\nmedians of {args.pairs} pairs")
     for key, label, unit in (("memory", "peak memory (VmHWM)", "MB"), ("program", "program", "% of a core"),
                              ("sound", "sound server", "% of a core"), ("x", "X server", "% of a core"),
-                             ("machine", "all three", "% of a core"), ("program wakes", "program wake-ups", "/s")):
+                             ("machine", "all three", "% of a core"), ("program wakes", "program wake-ups", "/s"),
+                             ("sound wakes", "sound server wake-ups", "/s")):
         a = statistics.median(r[key] for r in rounds["a"])
         b = statistics.median(r[key] for r in rounds["b"])
-        print(f"  {label:<20} A {a:7.2f}  B {b:7.2f} {unit}  (B - A {b - a:+.2f})")
+        print(f"  {label:<22} A {a:7.2f}  B {b:7.2f} {unit}  (B - A {b - a:+.2f})")
 
 
 if __name__ == "__main__":
