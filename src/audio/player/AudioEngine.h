@@ -50,7 +50,8 @@ class AudioEngine {
 
   // Opens the device before something starts playing.
   void startOutput();
-  // After every change of what plays: arms the idle close when all is quiet.
+  // After every change of what plays: has an output that queues ahead
+  // render its queue again, and arms the idle close when all is quiet.
   void checkIdle();
 
   std::string outputDriver() const { return output_->driver(); }

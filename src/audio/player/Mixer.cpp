@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 #include <new>
 
@@ -486,34 +485,28 @@ Mixer::Checkpoint Mixer::checkpoint() const {
   std::lock_guard lock(mutex_);
   Checkpoint mark;
   mark.frame = rendered_;
-  mark.places.reserve(tracks_.size());
-  for (const auto& [id, t] : tracks_) {
-    mark.places.push_back({id, t.changes, t.generation, t.position, t.nextMessage, t.playing, t.fromRendition, t.ringing, t.fadeIn});
-  }
+  mark.tracks.reserve(tracks_.size());
+  for (const auto& [id, track] : tracks_) mark.tracks.push_back({id, track.changes, track.generation, track});
   return mark;
 }
 
 bool Mixer::rewindTo(const Checkpoint& mark) {
   std::lock_guard lock(mutex_);
   if (mark.frame > rendered_ || mark.frame < releasedTo_ || synthSoundingLocked()) return false;
-  for (const Checkpoint::Place& was : mark.places) {
+  for (const Checkpoint::TrackMark& was : mark.tracks) {
     Track* track = find(was.id);
     if (!track) continue;
+    Place& place = *track;
     if (track->changes == was.changes) {
-      track->position = was.position;
-      track->nextMessage = was.nextMessage;
-      track->playing = was.playing;
-      track->fromRendition = was.fromRendition;
-      track->ringing = was.ringing;
-      track->fadeIn = was.fadeIn;
-    } else if (!track->playing && track->ringing < 0 && was.playing && track->generation == was.generation &&
-               track->position >= was.position) {
+      place = was.place;
+    } else if (!track->playing && track->ringing < 0 && was.place.playing && track->generation == was.generation &&
+               track->position >= was.place.position) {
       // Halted since the mark, with the same thing loaded: it stops where
       // it was then, so a play resumes it where it was last heard.
-      track->position = was.position;
-      track->nextMessage = was.nextMessage;
-      track->fromRendition = was.fromRendition;
-      track->fadeIn = 0;
+      place = was.place;
+      place.playing = false;
+      place.ringing = -1;
+      place.fadeIn = 0;
     }
     if (auto* streamed = std::get_if<Streamed>(&track->content)) {
       streamed->stream->expect(track->playing || track->ringing < 0 ? track->position : track->ringing);

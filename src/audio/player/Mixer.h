@@ -43,24 +43,31 @@ class Mixer {
   // must hand the news over and return, without calling the mixer.
   using EndHandler = std::function<void(std::uint64_t session)>;
 
+  // Where a track stands in what it plays.
+  struct Place {
+    std::int64_t position = 0;
+    std::size_t nextMessage = 0;
+    bool playing = false;
+    // The song plays from its rendition: it started from its start after
+    // the rendition was made. After its end the release rings on from
+    // `ringing` until a halt, a rewind or its last sample.
+    bool fromRendition = false;
+    std::int64_t ringing = -1;
+    int fadeIn = 0;  // frames left of the fade of a rendered song resumed mid-way
+  };
   // Where each track was at one moment of the rendering. An output that
   // queues its sound well ahead of what is heard takes one before each
   // stretch it renders, so that it can render that stretch again when a
   // sound starts or stops meanwhile (rewindTo).
   struct Checkpoint {
-    struct Place {
+    struct TrackMark {
       TrackId id = 0;
       std::uint64_t changes = 0;
       std::uint64_t generation = 0;
-      std::int64_t position = 0;
-      std::size_t nextMessage = 0;
-      bool playing = false;
-      bool fromRendition = false;
-      std::int64_t ringing = -1;
-      int fadeIn = 0;
+      Place place;
     };
     std::int64_t frame = 0;  // frames rendered before it
-    std::vector<Place> places;
+    std::vector<TrackMark> tracks;
   };
 
   Mixer() = default;
@@ -172,22 +179,13 @@ class Mixer {
   };
   using Content = std::variant<std::monostate, Song, Clip, Streamed>;
 
-  struct Track {
+  struct Track : Place {
     TrackId id = 0;
     EndHandler onEnd;
     Content content;
-    std::int64_t position = 0;
     std::int64_t length = 0;
-    std::size_t nextMessage = 0;
-    bool playing = false;
     std::uint64_t session = 0;
-    // The song plays from its rendition: it started from its start after
-    // the rendition was made. After its end the release rings on from
-    // `ringing` until a halt, a rewind or its last sample.
-    bool fromRendition = false;
-    std::int64_t ringing = -1;
     std::uint64_t generation = 0;  // counts what was loaded on the track
-    int fadeIn = 0;  // frames left of the fade of a rendered song resumed mid-way
     std::uint64_t changes = 0;  // counts the starts, stops, rewinds and loads
   };
   struct HeldEnd {

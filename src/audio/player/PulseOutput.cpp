@@ -25,8 +25,12 @@ constexpr std::size_t FrameBytes = Channels * sizeof(std::int16_t);
 // A server that does not answer costs the program no more than this.
 constexpr pa_usec_t ConnectPatience = 2 * PA_USEC_PER_SEC;
 
-std::uint32_t bytesOfMillis(int millis) {
-  return static_cast<std::uint32_t>(static_cast<std::int64_t>(millis) * Mixer::SampleRate / 1000 * FrameBytes);
+// A queue of `millis`, everything else as the server likes it.
+pa_buffer_attr queueOf(int millis) {
+  pa_buffer_attr attr{};
+  attr.maxlength = attr.prebuf = attr.minreq = attr.fragsize = static_cast<std::uint32_t>(-1);
+  attr.tlength = static_cast<std::uint32_t>(static_cast<std::int64_t>(millis) * Mixer::SampleRate / 1000 * FrameBytes);
+  return attr;
 }
 
 }  // namespace
@@ -38,7 +42,7 @@ struct PulseOutput::Connection {
   pa_time_event* patience = nullptr;
   pa_time_event* endTimer = nullptr;
   bool timedOut = false;
-  bool shortQueue = false;
+  bool shortQueue = false;  // shortened for the synthesizer
 
   Mixer* mixer = nullptr;
   std::int64_t base = 0;     // the mixer's frame at the stream's first
@@ -116,16 +120,16 @@ struct PulseOutput::Connection {
   // reported, by as much ahead as a change takes to be heard, so that a
   // tune started again at its end starts again without a gap.
   void forgetHeard() {
-    const std::int64_t Lead = pipeWire ? 0 : MarginFrames + StretchFrames;
+    const std::int64_t lead = pipeWire ? 0 : MarginFrames + StretchFrames;
     const std::int64_t heard = heardFrame();
     if (heard < 0) return;
     while (marks.size() > 1 && marks[1].frame - base <= heard) marks.pop_front();
-    releasedTo = std::max(releasedTo, base + heard + Lead);
+    releasedTo = std::max(releasedTo, base + heard + lead);
     mixer->releaseEnds(releasedTo);
     // The next end is reported on time, not at the next request for sound.
     const std::int64_t next = mixer->nextHeldEnd();
     if (next < 0) return;
-    const std::int64_t wait = std::max<std::int64_t>(next - (base + heard + Lead), 0);
+    const std::int64_t wait = std::max<std::int64_t>(next - (base + heard + lead), 0);
     const pa_usec_t when = pa_rtclock_now() + static_cast<pa_usec_t>(wait) * PA_USEC_PER_SEC / Mixer::SampleRate;
     if (endTimer) {
       pa_context_rttime_restart(context, endTimer, when);
@@ -161,12 +165,7 @@ struct PulseOutput::Connection {
   void shortenQueue() {
     if (std::exchange(shortQueue, true)) return;
     ZB_TRACE("sound queue shortened for the synthesizer");
-    pa_buffer_attr attr{};
-    attr.maxlength = static_cast<std::uint32_t>(-1);
-    attr.tlength = bytesOfMillis(ShortQueueMillis);
-    attr.prebuf = static_cast<std::uint32_t>(-1);
-    attr.minreq = static_cast<std::uint32_t>(-1);
-    attr.fragsize = static_cast<std::uint32_t>(-1);
+    const pa_buffer_attr attr = queueOf(ShortQueueMillis);
     if (pa_operation* op = pa_stream_set_buffer_attr(stream, &attr, nullptr, nullptr)) pa_operation_unref(op);
   }
 
@@ -233,10 +232,7 @@ bool PulseOutput::open(Mixer& mixer) {
         c->context,
         [](pa_context*, const pa_server_info* info, void* data) {
           auto* conn = static_cast<Connection*>(data);
-          if (info && info->server_name && std::strstr(info->server_name, "PipeWire")) {
-            conn->pipeWire = true;
-            conn->shortQueue = true;
-          }
+          conn->pipeWire = info && info->server_name && std::strstr(info->server_name, "PipeWire");
           conn->serverKnown = true;
           signalLoop(conn->loop);
         },
@@ -254,12 +250,7 @@ bool PulseOutput::open(Mixer& mixer) {
         c->stream, [](pa_stream*, void* loop) { signalLoop(loop); }, c->loop);
     pa_stream_set_write_callback(
         c->stream, [](pa_stream*, std::size_t, void* conn) { static_cast<Connection*>(conn)->fill(); }, c.get());
-    pa_buffer_attr attr{};
-    attr.maxlength = static_cast<std::uint32_t>(-1);
-    attr.tlength = bytesOfMillis(c->shortQueue ? ShortQueueMillis : QueueMillis);
-    attr.prebuf = static_cast<std::uint32_t>(-1);
-    attr.minreq = static_cast<std::uint32_t>(-1);
-    attr.fragsize = static_cast<std::uint32_t>(-1);
+    const pa_buffer_attr attr = queueOf(c->pipeWire ? ShortQueueMillis : QueueMillis);
     mixer.holdEnds(true);
     c->base = c->releasedTo = mixer.renderedFrames();
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING |

@@ -96,11 +96,9 @@ class Recorder {
     if (!start_) return found;
     int hushed = HushFrames;  // the recording starts in silence
     for (std::size_t i = 0; i < samples_.size(); ++i) {
-      const auto at = *start_ + std::chrono::microseconds(static_cast<std::int64_t>(i) * 1000000 / Rate);
+      const double at = millisAfter(from, i);
       const int level = std::abs(samples_[i]);
-      if (at >= from && level >= Hush && hushed >= HushFrames) {
-        found.push_back(std::chrono::duration<double, std::milli>(at - from).count());
-      }
+      if (at >= 0 && level >= Hush && hushed >= HushFrames) found.push_back(at);
       hushed = level < Hush ? hushed + 1 : 0;
     }
     return found;
@@ -137,20 +135,24 @@ class Recorder {
     }
   }
 
+  // Milliseconds from `from` to when sample `i` was heard (under the lock, once dated).
+  double millisAfter(Clock::time_point from, std::size_t i) const {
+    const auto at = *start_ + std::chrono::microseconds(static_cast<std::int64_t>(i) * 1000000 / Rate);
+    return std::chrono::duration<double, std::milli>(at - from).count();
+  }
+
   std::optional<double> find(Clock::time_point from, bool loud) {
     std::lock_guard lock(mutex_);
     if (!start_) return std::nullopt;
     int quiet = 0;
     for (std::size_t i = 0; i < samples_.size(); ++i) {
-      const auto at = *start_ + std::chrono::microseconds(static_cast<std::int64_t>(i) * 1000000 / Rate);
+      const double at = millisAfter(from, i);
       // From a little before: a sound heard too early shows as a negative delay.
-      if (at < from - std::chrono::milliseconds(300)) continue;
+      if (at < -300) continue;
       const bool isLoud = std::abs(samples_[i]) >= Loud;
-      if (loud && isLoud) return std::chrono::duration<double, std::milli>(at - from).count();
+      if (loud && isLoud) return at;
       quiet = isLoud ? 0 : quiet + 1;
-      if (!loud && quiet >= QuietSeconds * Rate) {
-        return std::chrono::duration<double, std::milli>(at - from).count() - QuietSeconds * 1000;
-      }
+      if (!loud && quiet >= QuietSeconds * Rate) return at - QuietSeconds * 1000;
     }
     return std::nullopt;
   }
@@ -280,25 +282,21 @@ int main(int argc, char** argv) {
   app.exec();
 
   int status = 0;
-  std::vector<double> startDelays, stopDelays;
-  for (const auto& at : starts) {
-    if (auto delay = recorder.firstLoud(at)) {
-      std::printf("start %.1f\n", *delay);
-      startDelays.push_back(*delay);
-    } else {
-      std::printf("start not heard\n");
-      status = 1;
+  auto delays = [&](const char* what, const std::vector<Clock::time_point>& moments, bool loud) {
+    std::vector<double> found;
+    for (const auto& at : moments) {
+      if (auto delay = loud ? recorder.firstLoud(at) : recorder.firstQuiet(at)) {
+        std::printf("%s %.1f\n", what, *delay);
+        found.push_back(*delay);
+      } else {
+        std::printf("%s not heard\n", what);
+        status = 1;
+      }
     }
-  }
-  for (const auto& at : stops) {
-    if (auto delay = recorder.firstQuiet(at)) {
-      std::printf("stop %.1f\n", *delay);
-      stopDelays.push_back(*delay);
-    } else {
-      std::printf("stop not heard\n");
-      status = 1;
-    }
-  }
+    return found;
+  };
+  const std::vector<double> startDelays = delays("start", starts, true);
+  const std::vector<double> stopDelays = delays("stop", stops, false);
   // Onset to onset is the explosion's length and the silence between.
   std::vector<double> gaps;
   const std::vector<double> onsets = recorder.onsets(loopFrom);
