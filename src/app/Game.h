@@ -33,6 +33,9 @@ class Game : public QObject {
   // this object: a share that hangs holds up the sending of rounds that are
   // kept on this computer, and the next start sends them.
   bool finishWriting();
+  // Blocks until the results writer has nothing left to do: after
+  // finishWriting, where the program ends without destroying this object.
+  void waitUntilWritten() { log_.waitUntilWritten(); }
   MainWindow& mainWindow() { return *main_; }
 
  private:

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/Game.h"
+#include "shared/BeforeExit.h"
 #include "shared/GraphicalSession.h"
 #include "shared/MenusInWindows.h"
 #include "shared/SessionBus.h"
@@ -30,9 +31,12 @@ void finishWriting(zembrolle::Game& game, int status) {
 
 // The toolkit ends the program with exit() when its display goes away (a
 // session closed under it): the round the results writer holds is waited
-// for then too.
+// for then too, to its end, since exit() destroys no game to wait for it.
 void finishWritingAtExit() {
-  if (zembrolle::Game* game = std::exchange(runningGame, nullptr)) finishWriting(*game, 1);
+  zembrolle::Game* game = std::exchange(runningGame, nullptr);
+  if (game == nullptr) return;
+  finishWriting(*game, 1);
+  game->waitUntilWritten();
 }
 
 }  // namespace
@@ -53,10 +57,12 @@ int main(int argc, char** argv) {
   zembrolle::quitOnTerminationSignals(*app);
   zembrolle::Game game;
   runningGame = &game;
-  std::atexit(finishWritingAtExit);
+  zembrolle::runBeforeStaticsGo(finishWritingAtExit);
   game.start();
-  const int status = QApplication::exec();
+  // A signal during the start-up's message came before the loop could quit.
+  const int status = zembrolle::terminationRequested() ? 0 : QApplication::exec();
   runningGame = nullptr;
+  zembrolle::runBeforeStaticsGo({});
   finishWriting(game, status);
   return status;
 }

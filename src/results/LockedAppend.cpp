@@ -30,21 +30,22 @@ using Clock = std::chrono::steady_clock;
 AppendResult failure(std::string what) { return {false, std::move(what)}; }
 
 // One `T` for each name, made at first use and kept: the program only ever
-// names a few files.
+// names a few files. Never destroyed: the results writer may still append
+// while exit() destroys the program's statics.
 template <typename T>
 T& oneFor(const std::string& name) {
-  static std::map<std::string, std::unique_ptr<T>> each;
+  static auto* const each = new std::map<std::string, std::unique_ptr<T>>;
 #ifdef _WIN32
   // The Windows toolchain's standard library has no std::mutex.
   static SRWLOCK guard = SRWLOCK_INIT;
   AcquireSRWLockExclusive(&guard);
-  std::unique_ptr<T>& one = each[name];
+  std::unique_ptr<T>& one = (*each)[name];
   if (!one) one = std::make_unique<T>();
   ReleaseSRWLockExclusive(&guard);
 #else
-  static std::mutex guard;
-  const std::lock_guard<std::mutex> lock(guard);
-  std::unique_ptr<T>& one = each[name];
+  static auto* const guard = new std::mutex;
+  const std::lock_guard<std::mutex> lock(*guard);
+  std::unique_ptr<T>& one = (*each)[name];
   if (!one) one = std::make_unique<T>();
 #endif
   return *one;

@@ -4,6 +4,10 @@
 #include "shared/QuitOnSignals.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+
+#include <utility>
+#include <vector>
 
 #ifndef _WIN32
 #include <QSocketNotifier>
@@ -15,6 +19,35 @@
 #endif
 
 namespace zembrolle {
+namespace {
+
+bool requested = false;
+
+struct Stopper {
+  QPointer<QObject> context;
+  std::function<void()> stop;
+};
+std::vector<Stopper> stoppers;
+
+void terminate() {
+  requested = true;
+  QCoreApplication::quit();
+  // Each may open another wait or end one; those that came meanwhile wait
+  // for the next signal.
+  std::vector<Stopper> now = std::exchange(stoppers, {});
+  for (Stopper& stopper : now) {
+    if (stopper.context) stopper.stop();
+  }
+}
+
+}  // namespace
+
+bool terminationRequested() { return requested; }
+
+void onTermination(QObject* context, std::function<void()> stop) {
+  std::erase_if(stoppers, [](const Stopper& stopper) { return stopper.context.isNull(); });
+  stoppers.push_back({context, std::move(stop)});
+}
 
 #ifdef _WIN32
 
@@ -45,7 +78,7 @@ void quitOnTerminationSignals(QCoreApplication& app) {
     char bytes[16];
     while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
     }
-    QCoreApplication::quit();
+    terminate();
   });
   struct sigaction action {};
   action.sa_handler = onTerminationSignal;

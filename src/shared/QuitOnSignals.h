@@ -8,7 +8,10 @@
 // disk: instead the program quits as if its window were closed, and waits
 // for the writer as it does then.
 
+#include <functional>
+
 class QCoreApplication;
+class QObject;
 
 namespace zembrolle {
 
@@ -16,5 +19,13 @@ namespace zembrolle {
 // loop quit (with status 0). Nothing on Windows, whose session end reaches
 // the toolkit as a message.
 void quitOnTerminationSignals(QCoreApplication& app);
+
+// Whether such a signal came. Before the event loop runs (a message of the
+// start-up waiting for the pupil) quitting it does nothing: the program
+// then never enters it.
+bool terminationRequested();
+// Calls `stop` when such a signal comes while `context` lives: a nested
+// wait ends with it.
+void onTermination(QObject* context, std::function<void()> stop);
 
 }  // namespace zembrolle

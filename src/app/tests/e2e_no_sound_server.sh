@@ -24,4 +24,19 @@ xdotool key Escape
 zb_wait_trace "round over" 5
 zb_wait_trace "screen summary" 5
 grep -q "status .* num. : [2-9]" "$ZB_LOG" || fail "the round stalled without sound"
+
+# The session ends while that message still waits for the pupil, before
+# the program's main loop runs: the program ends all the same.
+kill -TERM "$ZB_PID"; wait "$ZB_PID" || fail "the first program ended with status $?"
+: >"$ZB_LOG"
+(cd "$ZB_DIR/cwd" && HOME="$ZB_DIR/home" QT_LOGGING_RULES="zembrolle.trace.debug=true" \
+   exec "$ZB_EXE" >>"$ZB_LOG" 2>&1) &
+ZB_PID=$!
+zb_wait_trace "message Non trovo il mixer." 20
+kill -TERM "$ZB_PID"
+for _ in $(seq 100); do kill -0 "$ZB_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$ZB_PID" 2>/dev/null && fail "SIGTERM while the start-up's message was up did not end the program"
+status=0; wait "$ZB_PID" || status=$?
+ZB_PID=""
+((status == 0)) || fail "ended by SIGTERM at start-up with status $status"
 echo "no sound server: ok"

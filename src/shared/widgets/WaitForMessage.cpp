@@ -3,6 +3,7 @@
 
 #include "shared/widgets/WaitForMessage.h"
 
+#include "shared/QuitOnSignals.h"
 #include "shared/Trace.h"
 
 namespace zembrolle {
@@ -10,6 +11,9 @@ namespace zembrolle {
 void waitForMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
   QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
   ZB_TRACE("message" << box.text());
+  // The session is ending: nobody is left to read it.
+  if (terminationRequested()) return;
+  onTermination(&box, [&box] { box.done(QMessageBox::Ok); });
   box.exec();
 }
 
