@@ -47,9 +47,13 @@ zb_start_pulse() {
   export XDG_RUNTIME_DIR; XDG_RUNTIME_DIR=$(mktemp -d); zb_session_dirs+=("$XDG_RUNTIME_DIR")
   chmod 700 "$XDG_RUNTIME_DIR"
   zb_session_pulse_dir=$XDG_RUNTIME_DIR
-  pulseaudio -D --exit-idle-time=-1 --disallow-exit -n \
-    --load="module-null-sink sink_name=zsink" --load="module-native-protocol-unix" \
-    >/dev/null 2>&1 || { echo "PulseAudio did not start" >&2; return 1; }
+  # No session bus: on a display where one is started on demand (dbus-x11,
+  # as on a desktop), every server after the first would find its name
+  # taken there and refuse to start.
+  DBUS_SESSION_BUS_ADDRESS=disabled: \
+    pulseaudio -D --exit-idle-time=-1 --disallow-exit -n \
+      --load="module-null-sink sink_name=zsink" --load="module-native-protocol-unix" \
+      >/dev/null 2>&1 || { echo "PulseAudio did not start" >&2; return 1; }
   for _ in $(seq 300); do pactl info >/dev/null 2>&1 && return 0; sleep 0.1; done
   echo "PulseAudio does not answer" >&2; return 1
 }
