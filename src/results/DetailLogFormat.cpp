@@ -11,6 +11,7 @@
 #include "results/CsvLogSyntax.h"
 #include "results/DetailLogSyntax.h"
 #include "results/Windows1252.h"
+#include "results/WrongKeysText.h"
 
 namespace zembrolle {
 namespace {
@@ -40,6 +41,17 @@ RoundSource newRoundSource(const QDateTime& endedAt) {
   return source;
 }
 
+std::string_view detailRowRoundKey(std::string_view row) {
+  const char separator = csvlog::Separator.toLatin1();
+  bool quoted = false;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    // A doubled quote inside a quoted field turns quoting off and on again.
+    if (row[i] == '"') quoted = !quoted;
+    if (row[i] == separator && !quoted) return row.substr(0, i);
+  }
+  return row;
+}
+
 QByteArray detailLogHeader() {
   QStringList names;
   for (const QStringView name : HeaderNames) names.append(name.toString());
@@ -63,7 +75,7 @@ QByteArray detailLogRecord(const RoundRecord& record, const QDateTime& endedAt,
       fields << QString::number(item.position) << fallStart << csvTextField(item.item)
              << outcomeText(item.outcome) << csvTextField(QString(c.character))
              << QString::number(c.position) << stateText(c.state)
-             << (c.millis ? QString::number(*c.millis) : QString()) << csvTextField(c.wrongKeys);
+             << (c.millis ? QString::number(*c.millis) : QString()) << csvTextField(wrongKeysText(c.wrongKeys));
       rows += asLogLine(fields);
     }
   }

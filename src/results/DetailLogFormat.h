@@ -16,6 +16,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "results/RoundRecord.h"
 #include "round/ItemRecord.h"
@@ -35,6 +36,11 @@ struct RoundSource {
 // computer's name, the end to the second and a random part, so two
 // computers or two rounds in one second never share one.
 RoundSource newRoundSource(const QDateTime& endedAt);
+
+// The bytes of a written row that its round's other rows share and no other
+// round's do: its identifier's field as written, quoting included (the row
+// itself where it has no separator).
+std::string_view detailRowRoundKey(std::string_view row);
 
 QByteArray detailLogHeader();
 // Every row of the round, in the order of its items and of their characters;

@@ -12,6 +12,7 @@
 #include "results/DetailLogFormat.h"
 #include "results/DetailLogSyntax.h"
 #include "results/Windows1252.h"
+#include "results/WrongKeysText.h"
 
 namespace zembrolle {
 namespace {
@@ -164,7 +165,7 @@ DetailLine readAnyLine(QByteArrayView line) {
   }
   Fields f;
   std::copy(split->begin(), split->end(), f.begin());
-  CharFields c{text(f[11]), text(f[15]), number(f[12]), stateOf(f[13]), f[14].isEmpty(), number(f[14])};
+  CharFields c{text(f[11]), wrongKeysFromText(text(f[15])), number(f[12]), stateOf(f[13]), f[14].isEmpty(), number(f[14])};
   return rowOf(roundPart(f), itemPart(f), c);
 }
 
@@ -222,7 +223,7 @@ DetailLine DetailLineReader::read(QByteArrayView line) {
   } else {
     shown = text(fromWindows1252(character));
   }
-  CharFields c{shown, text(fromWindows1252(bytesOf(15, 15))),
+  CharFields c{shown, wrongKeysFromText(text(fromWindows1252(bytesOf(15, 15)))),
                number(bytesOf(12, 12)), stateOf(state), millis.isEmpty(), number(millis)};
   return rowOf(round_, item_, c);
 }

@@ -173,8 +173,11 @@ LogOutcome FileResultsLog::store(const QByteArray& text, const std::function<QBy
   };
   const auto filesOf = [&](const Log& log) {
     const QString name = QString::fromLatin1(log.fileName);
-    return KeptLogFiles{choice.usable() ? nativePath(choice.folder + name) : std::filesystem::path(),
-                        nativePath(outcome.fallbackFolder + name), std::string(bytesOf(log.header))};
+    KeptLogFiles files{choice.usable() ? nativePath(choice.folder + name) : std::filesystem::path(),
+                       nativePath(outcome.fallbackFolder + name), std::string(bytesOf(log.header))};
+    // A round's rows of the detailed log are sent together.
+    if (std::string_view(log.fileName) == DetailLogFileName) files.roundOf = detailRowRoundKey;
+    return files;
   };
 
   // Every line of the round is kept on this computer before the data folder

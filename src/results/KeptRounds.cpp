@@ -173,7 +173,30 @@ fs::path pathFrom(const std::string& text) {
   return fs::path(std::u8string(text.begin(), text.end()));
 }
 
-enum class Found { Yes, No, Unknown };
+// Unreadable: the log is there, but this account may only write it (a lab
+// whose pupils may not read one another's results).
+enum class Found { Yes, No, Unknown, Unreadable };
+
+// Whether reading `file` is refused to this account, as opposed to failing
+// for a reason that may pass (a share that does not answer).
+bool readingRefused(const fs::path& file) {
+#ifdef _WIN32
+  HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle != INVALID_HANDLE_VALUE) {
+    CloseHandle(handle);
+    return false;
+  }
+  return GetLastError() == ERROR_ACCESS_DENIED;
+#else
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd >= 0) {
+    ::close(fd);
+    return false;
+  }
+  return errno == EACCES || errno == EPERM;
+#endif
+}
 
 // Whether `record` starts a line of `target` at or after `offset`.
 Found lookFor(const fs::path& target, std::uint64_t offset, const std::string& record) {
@@ -186,7 +209,7 @@ Found lookFor(const fs::path& target, std::uint64_t offset, const std::string& r
     return fs::is_directory(target.parent_path(), error) ? Found::No : Found::Unknown;
   }
   std::ifstream in(target, std::ios::binary);
-  if (!in) return Found::Unknown;
+  if (!in) return readingRefused(target) ? Found::Unreadable : Found::Unknown;
   const std::uint64_t from = offset > 0 ? offset - 1 : 0;
   in.seekg(static_cast<std::streamoff>(from));
   if (!in) return Found::No;  // the log is shorter than it was: started afresh
@@ -242,6 +265,10 @@ class KeptLog {
           if (!goneForGood(pathFrom(journal->target))) return false;
           unsettledFolder_ = pathFrom(journal->target).parent_path();
           return clearJournal();
+        // Never to be known from here: sent again, a rare line twice (which
+        // the teacher's view counts once) rather than a computer that never
+        // delivers again.
+        case Found::Unreadable:
         case Found::No: return clearJournal();
         case Found::Yes: break;
       }
@@ -266,12 +293,10 @@ class KeptLog {
     // Records other copies keep meanwhile go too: each keeps one round and
     // then waits for this delivery, so the sending ends.
     if (records.empty()) return false;
-    std::vector<std::string> block{records.front()};
-    std::string blockBytes = records.front();
-    for (std::size_t i = 1; i < records.size() && blockBytes.size() + records[i].size() <= LargestSending; ++i) {
-      block.push_back(records[i]);
-      blockBytes += records[i];
-    }
+    const std::size_t blockEnd = wholeRoundsEnd(records);
+    const std::vector<std::string> block(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(blockEnd));
+    std::string blockBytes;
+    for (const std::string& record : block) blockBytes += record;
     Journal journal{false, 0, leadingCopies(records, block), pathText(files_.target), std::move(blockBytes)};
     const AppendResult sent = appendUnderLock(
         files_.target, files_.header, journal.record, lockWait_, [&](std::uint64_t size) {
@@ -321,6 +346,27 @@ class KeptLog {
   }
 
   const fs::path& unsettledFolder() const { return unsettledFolder_; }
+
+  // Where the records sent in one append end: whole rounds from the first,
+  // up to LargestSending bytes, the first round whole however large. Cut
+  // mid-round, another computer's rows could land between its parts.
+  std::size_t wholeRoundsEnd(const std::vector<std::string>& records) const {
+    std::size_t end = 0;
+    std::size_t bytes = 0;
+    while (end < records.size()) {
+      std::size_t roundEnd = end + 1;
+      std::size_t roundBytes = records[end].size();
+      while (roundEnd < records.size() && files_.roundOf &&
+             files_.roundOf(records[roundEnd]) == files_.roundOf(records[end])) {
+        roundBytes += records[roundEnd].size();
+        ++roundEnd;
+      }
+      if (end > 0 && bytes + roundBytes > LargestSending) break;
+      bytes += roundBytes;
+      end = roundEnd;
+    }
+    return end;
+  }
 
   bool hasKeptRecords() const {
     const std::optional<std::string> bytes = readWhole(files_.kept);

@@ -21,7 +21,8 @@
 //     out of the fallback folder. New records are only ever appended at the
 //     end, and only a delivery takes records off the head.
 //   * To deliver the oldest kept records R of a log (all of them, up to a
-//     megabyte: a round's rows of the detailed log go in one append), under
+//     megabyte of whole rounds: a round's rows of the detailed log go in
+//     one append, alone when it is larger than that), under
 //     the data folder log's own lock: the log's size S is measured, a journal
 //     beside the kept log is written, naming the log, S, R and how many
 //     copies of R in a row the kept log begins with (phase "sending"), and
@@ -33,7 +34,11 @@
 //   * The next holder of the lock first finishes a journal it finds: in
 //     phase "sending" it looks for R at a line start from S on in the named
 //     log; found, the delivery happened, and it goes on as after the append;
-//     not found, it did not, and the journal is dropped. In phase
+//     not found, it did not, and the journal is dropped. A log this
+//     account may write but not read cannot tell: the journal is dropped
+//     and R sent again, so R may stand twice in the log, identical, which
+//     the teacher's view counts once; a computer that never delivered
+//     again would be worse. In phase
 //     "delivered" R is taken off only if the kept log still begins with as
 //     many copies of R as the journal says; appends at the tail cannot
 //     change that count.
@@ -71,6 +76,10 @@ struct KeptLogFiles {
   std::filesystem::path target;  // the log in the data folder; empty when it has none
   std::filesystem::path kept;    // the same log in the fallback folder
   std::string header;            // the log's header line, CR LF included
+  // The part of a record that the other records of its round share and no
+  // other round's do, for a log with several records a round; unset: each
+  // record is a round of its own.
+  std::function<std::string_view(std::string_view record)> roundOf = {};
 };
 
 enum class LineStore { None, Target, Kept, Lost };

@@ -16,10 +16,15 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 #include "AppendWorkerRecords.h"
 #include "QtPrinters.h"
@@ -161,6 +166,146 @@ TEST(Delivery, KeptRecordsStartTheirOwnLinesAfterOtherComputersRecords) {
   log.append(round(1), fixedClock);
   EXPECT_EQ(readBytes(lab.dataFolder() + "DatiZemb.txt"), other + "\r\n" + textLines({0, 1}));
 }
+
+namespace {
+
+// A round of `items` items of three characters: three rows of the detailed
+// log each, so 40 items make a round of some 20 kB.
+RoundRecord roundOfItems(int n, int items) {
+  RoundRecord record = round(n);
+  record.items.items.clear();
+  for (int i = 1; i <= items; ++i) {
+    ItemRecord item{i, 1.0 + i, QStringLiteral("abc"), ItemRecord::Outcome::Colpito, {}};
+    for (int c = 1; c <= 3; ++c) item.characters.push_back({QChar(u'a' + c - 1), c, CharRecord::State::Typed, 300, {}});
+    record.items.items.push_back(item);
+  }
+  return record;
+}
+
+// Rows of the detailed log by round, as written.
+std::map<std::string, int> rowsByRound(const QByteArray& log) {
+  std::map<std::string, int> rows;
+  for (const QByteArray& line : log.split('\n')) {
+    if (line.isEmpty() || line.startsWith(detailLogHeader().first(10))) continue;
+    ++rows[std::string(detailRowRoundKey(std::string_view(line.constData(), std::size_t(line.size()))))];
+  }
+  return rows;
+}
+
+}  // namespace
+
+// A backlog larger than one append is sent in appends of whole rounds:
+// cut mid-round, another computer's rows or a restart could land between
+// the halves. A round larger than one append by itself goes alone.
+TEST(Delivery, ABacklogGoesInAppendsOfWholeRounds) {
+  struct Case {
+    const char* what;
+    std::vector<int> itemsPerRound;
+  };
+  std::vector<int> seventy(70, 40);
+  std::vector<int> withAHugeOne(20, 40);
+  withAHugeOne.insert(withAHugeOne.begin() + 5, 8000);
+  const Case cases[] = {{"seventy rounds of forty items", seventy},
+                        {"a round larger than an append among others", withAHugeOne}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Lab lab;
+    ASSERT_TRUE(writeBytes(lab.work.filePath("percorso.txt"), "\x1B\r\n"));
+    {
+      FileResultsLog keeping = lab.log();
+      for (std::size_t n = 0; n < c.itemsPerRound.size(); ++n) {
+        keeping.append(roundOfItems(int(n), c.itemsPerRound[n]), fixedClock);
+      }
+    }
+    const QByteArray kept = readBytes(lab.fallback() + "DatiZembDettaglio.csv");
+    const std::map<std::string, int> whole = rowsByRound(kept);
+    ASSERT_EQ(whole.size(), c.itemsPerRound.size());
+    ASSERT_TRUE(lab.pointAtDataFolder());
+    int appends = 0;
+    const QString target = lab.dataFolder() + "DatiZembDettaglio.csv";
+    FileResultsLog::Places places{lab.work.path(), lab.fallback(), std::chrono::milliseconds(100)};
+    places.probe = [&](DeliveryStep step) {
+      if (step != DeliveryStep::Appended || !QFile::exists(target)) return;
+      ++appends;
+      for (const auto& [id, rows] : rowsByRound(readBytes(target))) {
+        if (rows != whole.at(id)) ADD_FAILURE() << "append " << appends << " holds " << rows << " of "
+                                                << whole.at(id) << " rows of a round";
+      }
+    };
+    FileResultsLog log(places);
+    const LogOutcome outcome = log.deliverKept();
+    EXPECT_EQ(outcome.detailLog, RecordStore::DataFolder);
+    EXPECT_EQ(rowsByRound(readBytes(target)), whole);
+    // The text and spreadsheet logs go first, before the detailed log exists.
+    EXPECT_GE(appends, 2) << "the backlog went in one append";
+  }
+}
+
+#ifdef Q_OS_UNIX
+// A lab set up so pupils may write the logs but not read them (mode 0622,
+// the teacher's files): a delivery cut short cannot be read back. The
+// computer must still deliver: the round is sent again, at worst a line
+// twice, identical, which the teacher's view counts once. As root the
+// pupil's program runs as "nobody"; as anyone else the logs are made
+// write-only for their owner too.
+TEST(Delivery, WriteOnlyLogsKeepTakingRoundsAfterADeliveryCutShort) {
+  const bool root = ::geteuid() == 0;
+  struct Case {
+    const char* what;
+    int killAfter;   // steps: 1-3 each log's round kept, 4 the journal written, 5 appended
+    bool textTwice;  // whether the first round may stand twice in the first log
+  };
+  const Case cases[] = {{"killed after the journal, before the append", 4, false},
+                        {"killed after the append, the journal still sending", 5, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Lab lab;
+    // The pupil's account reaches the folders as in a lab's share.
+    QFile::setPermissions(lab.work.path(), QFileDevice::Permissions(0x7777));
+    ASSERT_TRUE(QDir().mkpath(lab.dataFolder()));
+    QFile::setPermissions(lab.dataFolder(), QFileDevice::Permissions(0x7777));
+    const QStringList logs{"DatiZemb.txt", "DatiZemb.csv", "DatiZembDettaglio.csv"};
+    const QByteArray headers[] = {textLogHeader(), csvLogHeader(), detailLogHeader()};
+    const QFileDevice::Permissions writeOnly =
+        root ? QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther
+             : QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_TRUE(writeBytes(lab.dataFolder() + logs[i], headers[i]));
+      ASSERT_TRUE(QFile::setPermissions(lab.dataFolder() + logs[i], writeOnly));
+    }
+    ASSERT_TRUE(lab.pointAtDataFolder());
+    const auto pupil = [&](const QStringList& args) {
+      auto process = std::make_unique<QProcess>();
+      process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+      const QStringList all = QStringList{lab.work.path(), lab.fallback(), "1"} + args;
+      if (root) {
+        process->start("setpriv", QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                                              RESULTS_APPEND_WORKER} + all);
+      } else {
+        process->start(RESULTS_APPEND_WORKER, all);
+      }
+      EXPECT_TRUE(process->waitForFinished(60'000));
+      return process;
+    };
+    const auto killed = pupil({"1", "--crash-after", QString::number(c.killAfter)});
+    ASSERT_EQ(killed->exitStatus(), QProcess::CrashExit);
+    const auto later = pupil({"3", "--first-round", "1"});
+    EXPECT_EQ(later->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(later->exitCode(), 0) << "a round stayed on the computer";
+
+    for (int i = 0; i < 3; ++i) QFile::setPermissions(lab.dataFolder() + logs[i], writeOnly | QFileDevice::ReadOwner);
+    const QByteArray text = readBytes(lab.dataFolder() + "DatiZemb.txt");
+    const QByteArray once = textLines({0, 1, 2, 3});
+    const QByteArray twice = textLines({0, 0, 1, 2, 3});
+    const QByteArray got = withoutStamps(text.mid(textLogHeader().size()));
+    EXPECT_TRUE(got == withoutStamps(once) || (c.textTwice && got == withoutStamps(twice))) << got.toStdString();
+    EXPECT_EQ(withoutStamps(readBytes(lab.dataFolder() + "DatiZemb.csv")),
+              withoutStamps(csvLogHeader() + csvLines({0, 1, 2, 3})));
+    EXPECT_EQ(rowsByRound(readBytes(lab.dataFolder() + "DatiZembDettaglio.csv")).size(), 4u);
+    EXPECT_FALSE(QFile::exists(lab.fallback() + "DatiZemb.txt")) << "rounds still kept on the computer";
+  }
+}
+#endif
 
 // A round a quitting program keeps for later goes into every kept log or
 // none: when this computer refuses one log, the round's lines already kept

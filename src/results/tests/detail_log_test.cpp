@@ -10,6 +10,7 @@
 
 #include "QtPrinters.h"
 #include "results/DetailLogFormat.h"
+#include "results/WrongKeysText.h"
 
 using namespace zembrolle;
 
@@ -83,6 +84,7 @@ TEST(DetailLog, EveryRowReadsBackAsWritten) {
       {"separators and quotes in name, item and wrong keys", "Rossi; \"Bebo\"", ";\"", "\";;\""},
       {"accented letters", QString::fromUtf8("Nicolò Çà"), QString::fromUtf8("èÉ€"), QString::fromUtf8("òà£°")},
       {"spaces kept", "  Anna  ", "a b", "  "},
+      {"keys that are no character of the file's set", "Anna", "ab", QString::fromUtf8("\b\r\t\x7F→«x»\x01")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -107,6 +109,40 @@ TEST(DetailLog, EveryRowReadsBackAsWritten) {
       EXPECT_EQ(read.row, expected);
     }
   }
+}
+
+// Backspace and Enter were once written as spaces, and a key outside the
+// file's set as its nearest letters ("->", two errors): each wrong key is
+// one entry, named so a teacher reads it in a spreadsheet.
+TEST(DetailLog, EachWrongKeyIsOneEntryATeacherReads) {
+  struct Case {
+    const char* what;
+    QString keys;
+    QString text;
+  } cases[] = {
+      {"Backspace", "\b", QString::fromUtf8("«Backspace»")},
+      {"Enter", "\r", QString::fromUtf8("«Invio»")},
+      {"Tab and Delete", "\t\x7F", QString::fromUtf8("«Tab»«Canc»")},
+      {"AltGr+I's arrow", QString::fromUtf8("→"), QString::fromUtf8("«U+2192»")},
+      {"beyond the first 65536", QString::fromUtf8("\xF0\x9F\x98\x80"), QString::fromUtf8("«U+1F600»")},
+      {"another control character", "\x01", QString::fromUtf8("«U+0001»")},
+      {"the opening mark itself", QString::fromUtf8("«"), QString::fromUtf8("«U+00AB»")},
+      {"among ordinary keys", QString::fromUtf8("a\bè »"), QString::fromUtf8("a«Backspace»è »")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(wrongKeysText(c.keys), c.text);
+    EXPECT_EQ(wrongKeysFromText(c.text), c.keys);
+  }
+  // What opens no name stays as it was written, as in older rows.
+  for (const QString& older : {QString::fromUtf8("«"), QString::fromUtf8("a«Foo»"), QString::fromUtf8("«u+2192»"),
+                               QString::fromUtf8("«U+110000»"), QString::fromUtf8("«Backspace")}) {
+    EXPECT_EQ(wrongKeysFromText(older), older);
+  }
+  // Enter from a keyboard that sends a line feed is Enter too.
+  EXPECT_EQ(wrongKeysText("\n"), QString::fromUtf8("«Invio»"));
+  EXPECT_EQ(specialKeyName(u'\b'), "Backspace");
+  EXPECT_EQ(specialKeyName(u'a'), QString());
 }
 
 TEST(DetailLog, HeaderBlankAndBrokenLinesAreToldApart) {
