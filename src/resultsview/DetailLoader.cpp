@@ -46,10 +46,13 @@ void DetailLoader::start(const QStringList& paths, KeyBook::Options options) {
       if (info.isFile()) total += info.size();
     }
     auto load = std::make_shared<DetailLoad>();
-    auto book = std::make_shared<KeyBook>(options);
+    // One record of the rows read for every batch: a round read again in a
+    // later batch counts once.
+    const auto rowsRead = std::make_shared<RoundRows>();
+    auto book = std::make_shared<KeyBook>(options, rowsRead);
     const auto handOver = [&] {
       send([this, full = std::move(book)] { emit batch(full); });
-      book = std::make_shared<KeyBook>(options);
+      book = std::make_shared<KeyBook>(options, rowsRead);
     };
     const auto sink = [&](const DetailRow& row) {
       if (book->rows() >= batchRows && row.roundId != book->lastRoundId()) handOver();

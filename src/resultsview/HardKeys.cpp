@@ -3,6 +3,8 @@
 
 #include "resultsview/HardKeys.h"
 
+#include "results/WrongKeysText.h"
+
 #include <algorithm>
 
 namespace zembrolle {
@@ -39,6 +41,8 @@ QString hardKeySentence(const HardKey& hard) {
 }
 
 QString keyNameText(QChar key, KeyNameUse use) {
+  // Backspace, Enter: the name on the key, wherever it stands.
+  if (const QString name = specialKeyName(key); !name.isEmpty()) return name;
   if (key != u' ') return QString(key);
   switch (use) {
     case KeyNameUse::Label: break;

@@ -36,7 +36,8 @@ QString hardKeySentence(const HardKey& hard);
 // or after a verb.
 enum class KeyNameUse { Label, SentenceStart, AfterVerb };
 // A key as a label or a sentence names it: the character itself, the space
-// bar in words ("spazio", "Spazio", "lo spazio").
+// bar in words ("spazio", "Spazio", "lo spazio"), a key with no character
+// by the name on it ("Backspace", "Invio").
 QString keyNameText(QChar key, KeyNameUse use = KeyNameUse::Label);
 
 }  // namespace zembrolle

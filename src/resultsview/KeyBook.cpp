@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "results/CsvLogFormat.h"
+#include "round/Round.h"
 
 namespace zembrolle {
 namespace {
@@ -19,6 +20,14 @@ void addTable(KeyTable& to, const KeyTable& from) {
   for (const auto& [key, figures] : from) to[key].add(figures);
 }
 
+void countErrors(KeyFigures& figures, const DetailRow& row, int wrongKeys, bool typedInstead) {
+  figures.errors += wrongKeys;
+  if (wrongKeys == 0 || !typedInstead) return;
+  for (const QChar typed : row.wrongKeys) {
+    if (typed != Escape) ++figures.typedInstead[typed];
+  }
+}
+
 void count(KeyFigures& figures, const DetailRow& row, int wrongKeys, bool typedInstead) {
   ++figures.expected;
   if (row.state == CharRecord::State::Typed) {
@@ -27,11 +36,18 @@ void count(KeyFigures& figures, const DetailRow& row, int wrongKeys, bool typedI
   } else {
     ++figures.missed;
   }
-  figures.errors += wrongKeys;
-  if (wrongKeys == 0 || !typedInstead) return;
-  for (const QChar typed : row.wrongKeys) {
-    if (typed != Escape) ++figures.typedInstead[typed];
-  }
+  countErrors(figures, row, wrongKeys, typedInstead);
+}
+
+// The figures of a round's rows read apart from its first ones.
+void addRoundFigures(RoundKeys& to, const RoundKeys& from) {
+  to.abandoned = to.abandoned && from.abandoned;
+  to.items += from.items;
+  to.itemsLanded += from.itemsLanded;
+  to.characters += from.characters;
+  to.rightFirstKey += from.rightFirstKey;
+  to.typed += from.typed;
+  to.millisSum += from.millisSum;
 }
 
 // A pupil's rounds in the order they ended, names merged.
@@ -53,19 +69,26 @@ int wrongKeyCount(const DetailRow& row) {
 KeyBook::Name& KeyBook::nameOf(const QString& spelling) {
   if (name_ && spelling == spelling_) return *name_;
   spelling_ = spelling;
-  name_ = &names_[pupilKey(spelling)];
+  nameKey_ = pupilKey(spelling);
+  name_ = &names_[nameKey_];
   return *name_;
 }
 
 void KeyBook::startRound(const DetailRow& row) {
   roundId_ = row.roundId;
-  itemPosition_ = 0;
   if (row.roundEnd >= name_->latest || name_->name.isEmpty()) {
     name_->latest = row.roundEnd;
     name_->name = row.nomeAlunno.simplified();
   }
   day_ = options_.days ? &name_->days[row.roundEnd.date().toJulianDay()] : nullptr;
   if (!options_.rounds) return;
+  if (!row.roundId.isEmpty()) {
+    const auto known = roundPlaces_.find(row.roundId);
+    if (known != roundPlaces_.end() && known->second.first == nameKey_) {
+      round_ = known->second.second;
+      return;
+    }
+  }
   RoundKeys round;
   round.roundId = row.roundId;
   round.start = row.roundStart;
@@ -73,7 +96,9 @@ void KeyBook::startRound(const DetailRow& row) {
   round.esercizio = row.esercizio;
   round.livello = levelOfExercise(row.esercizio);
   round.abandoned = row.abandoned;
+  round_ = name_->rounds.size();
   name_->rounds.push_back(std::move(round));
+  if (!row.roundId.isEmpty()) roundPlaces_[row.roundId] = {nameKey_, round_};
 }
 
 void KeyBook::add(const DetailRow& row) {
@@ -82,20 +107,30 @@ void KeyBook::add(const DetailRow& row) {
     ++contradictory_;
     return;
   }
+  const RoundRows::Seen seen = rowsRead_->see(row);
+  if (seen == RoundRows::Seen::Again) return;
   const Name* before = name_;
   nameOf(row.nomeAlunno);
   if (name_ != before || row.roundId != roundId_) startRound(row);
-  RoundKeys* round = options_.rounds ? &name_->rounds.back() : nullptr;
-  if (row.itemPosition != itemPosition_) {
-    itemPosition_ = row.itemPosition;
-    if (round) {
-      ++round->items;
-      if (row.outcome == ItemRecord::Outcome::Atterrato) ++round->itemsLanded;
-    }
+  RoundKeys* round = options_.rounds ? &name_->rounds[round_] : nullptr;
+  if (seen == RoundRows::Seen::FirstOfItem && round) {
+    ++round->items;
+    if (row.outcome == ItemRecord::Outcome::Atterrato) ++round->itemsLanded;
+    // Escape on the last item still reached it: the class table, which
+    // knows only how far a round got, counts that round finished too.
+    if (row.itemPosition >= Round::ItemsPerRound) round->abandoned = false;
   }
-  if (!countsForKeys(row)) return;
   const int wrongKeys = wrongKeyCount(row);
   const QChar key = keyOf(row.character);
+  if (!countsForKeys(row)) {
+    // Escape cut the item short: the character was no attempt, but the
+    // wrong keys typed for it before were errors all the same.
+    if (wrongKeys > 0) {
+      countErrors(name_->total[key], row, wrongKeys, options_.typedInstead);
+      if (day_) countErrors((*day_)[key], row, wrongKeys, options_.typedInstead);
+    }
+    return;
+  }
   count(name_->total[key], row, wrongKeys, options_.typedInstead);
   if (day_) count((*day_)[key], row, wrongKeys, options_.typedInstead);
   if (!round) return;
@@ -108,10 +143,14 @@ void KeyBook::add(const DetailRow& row) {
 }
 
 void KeyBook::merge(KeyBook&& later) {
+  if (rows_ == 0) rowsRead_ = later.rowsRead_;
   for (auto& [key, from] : later.names_) {
     const auto found = names_.find(key);
     if (found == names_.end()) {
-      names_.emplace(key, std::move(from));
+      Name& added = names_.emplace(key, std::move(from)).first->second;
+      for (std::size_t i = 0; i < added.rounds.size(); ++i) {
+        if (!added.rounds[i].roundId.isEmpty()) roundPlaces_[added.rounds[i].roundId] = {key, i};
+      }
       continue;
     }
     Name& to = found->second;
@@ -121,8 +160,16 @@ void KeyBook::merge(KeyBook&& later) {
     }
     addTable(to.total, from.total);
     for (const auto& [day, table] : from.days) addTable(to.days[day], table);
-    to.rounds.insert(to.rounds.end(), std::make_move_iterator(from.rounds.begin()),
-                     std::make_move_iterator(from.rounds.end()));
+    for (RoundKeys& round : from.rounds) {
+      // The rest of a round whose first rows this book read.
+      const auto known = round.roundId.isEmpty() ? roundPlaces_.end() : roundPlaces_.find(round.roundId);
+      if (known != roundPlaces_.end() && known->second.first == key) {
+        addRoundFigures(to.rounds[known->second.second], round);
+        continue;
+      }
+      if (!round.roundId.isEmpty()) roundPlaces_[round.roundId] = {key, to.rounds.size()};
+      to.rounds.push_back(std::move(round));
+    }
   }
   rows_ += later.rows_;
   contradictory_ += later.contradictory_;
@@ -139,10 +186,13 @@ void KeyBook::clear() {
   rows_ = 0;
   contradictory_ = 0;
   spelling_.clear();
+  nameKey_.clear();
   name_ = nullptr;
   roundId_.clear();
   day_ = nullptr;
-  itemPosition_ = 0;
+  rowsRead_ = std::make_shared<RoundRows>();
+  roundPlaces_.clear();
+  round_ = 0;
 }
 
 void KeyBook::addName(PupilKeys& pupil, QDateTime& latest, const Name& name) {

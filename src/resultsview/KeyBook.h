@@ -14,18 +14,23 @@
 #include <QStringList>
 
 #include <map>
+#include <memory>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "results/DetailLogFormat.h"
 #include "resultsview/KeyFigures.h"
 #include "resultsview/PupilNames.h"
+#include "resultsview/RoundRows.h"
 
 namespace zembrolle {
 
 // Whether a row counts in the key figures: its character became the next
 // one to type (typed or not typed, never "not reached") in an item that was
-// completed or landed, not cut short by Escape.
+// completed or landed, not cut short by Escape. The wrong keys of any row
+// count among its character's errors.
 bool countsForKeys(const DetailRow& row);
 // Its wrong keys, Escape left out (it abandons the round; it is no attempt).
 int wrongKeyCount(const DetailRow& row);
@@ -39,12 +44,21 @@ class KeyBook {
   };
   KeyBook() = default;
   explicit KeyBook(Options options) : options_(options) {}
+  // The books of one reading share the record of the rows read, so a round
+  // read twice, or in two parts, counts once across them.
+  KeyBook(Options options, std::shared_ptr<RoundRows> rowsRead)
+      : options_(options), rowsRead_(std::move(rowsRead)) {}
 
-  // A row, in the order of the file: the rows of a round follow one another.
+  // A row, in the order of the file: the rows of a round follow one
+  // another, but a round may come again, whole or in part (a delivery sent
+  // twice or in two parts): a row already read is left out, and a round's
+  // later rows go to the same round.
   void add(const DetailRow& row);
-  // The book of the rows read after this one's, cut between two rounds.
+  // The book of the rows read after this one's, cut between two rounds,
+  // made with this one's record of the rows read (or this one empty).
   void merge(KeyBook&& later);
   void clear();
+  const std::shared_ptr<RoundRows>& rowsRead() const { return rowsRead_; }
 
   qint64 rows() const { return rows_; }
   // Rows that contradict themselves (typed without a time), left out.
@@ -74,6 +88,8 @@ class KeyBook {
     std::vector<RoundKeys> rounds;
   };
   Name& nameOf(const QString& spelling);
+  // The summary of the row's round, made when new, its place noted.
+  RoundKeys& roundOf(const DetailRow& row);
   // Adds a name's figures and rounds to its pupil; `latest` is the end of
   // the pupil's latest round so far, whose spelling names the pupil.
   static void addName(PupilKeys& pupil, QDateTime& latest, const Name& name);
@@ -85,10 +101,15 @@ class KeyBook {
   int contradictory_ = 0;
   // The round being read: the rows that follow are most likely its own.
   QString spelling_;
+  QString nameKey_;  // the key of spelling_
   Name* name_ = nullptr;
   QString roundId_;
   KeyTable* day_ = nullptr;
-  int itemPosition_ = 0;
+  std::shared_ptr<RoundRows> rowsRead_ = std::make_shared<RoundRows>();
+  // Where each round's summary is: its name's key and its index among that
+  // name's rounds.
+  std::unordered_map<QString, std::pair<QString, std::size_t>> roundPlaces_;
+  std::size_t round_ = 0;  // the index of the round being read among name_'s
 };
 
 }  // namespace zembrolle

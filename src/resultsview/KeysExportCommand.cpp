@@ -52,17 +52,26 @@ int exportKeys(const QString& outFile, const QStringList& inputs, QTextStream& e
   // The table's figures only: no day, round or key typed instead.
   KeyBook book(KeyBook::Options{false, false, false});
   QStringList unreadable;
+  QStringList otherFiles;  // lines, but not one of them a detailed row
   int unreadableLines = 0;
   const QStringList paths = detailLogPaths(inputs, baseDir);
   const auto sink = [&book](const DetailRow& row) { book.add(row); };
   for (const QString& path : paths) {
     DetailTail tail(path);
+    const qint64 rowsBefore = book.rows();
     tail.poll(sink, DetailTail::LastLine::Take);
     if (!tail.readable()) unreadable << path;
+    if (tail.readable() && book.rows() == rowsBefore && tail.unreadableLines() > 0) otherFiles << path;
     unreadableLines += tail.unreadableLines();
   }
   if (!unreadable.isEmpty()) {
     errors << "Non posso leggere il registro dettagliato: " << nativeList(unreadable) << Qt::endl;
+    return 1;
+  }
+  // The spreadsheet log given by mistake would make a table of nothing.
+  if (!otherFiles.isEmpty()) {
+    errors << "Non è il registro dettagliato (" << DetailLogFileName << "), nessuna riga dei tasti: "
+           << nativeList(otherFiles) << Qt::endl;
     return 1;
   }
   // Without the teacher's merges the table would split pupils she joined.

@@ -7,6 +7,29 @@
 
 namespace zembrolle {
 
+namespace {
+
+// What a line of the logs says of its round.
+std::size_t contentHash(const LoggedRound& round) {
+  return qHashMulti(0, round.nomeAlunno, round.esercizio, round.quando, round.punti, round.errori,
+                    round.avanzamento, round.livello);
+}
+
+bool sameContent(const LoggedRound& one, const LoggedRound& other) {
+  return one.nomeAlunno == other.nomeAlunno && one.esercizio == other.esercizio && one.quando == other.quando &&
+         one.punti == other.punti && one.errori == other.errori && one.avanzamento == other.avanzamento &&
+         one.livello == other.livello;
+}
+
+}  // namespace
+
+bool ResultsBook::holds(const LoggedRound& round, std::size_t hash) const {
+  for (auto it = byContent_.constFind(hash); it != byContent_.cend() && it.key() == hash; ++it) {
+    if (sameContent(rounds_[static_cast<std::size_t>(*it)], round)) return true;
+  }
+  return false;
+}
+
 QString ResultsBook::shared(const QString& text) {
   const auto found = texts_.constFind(text);
   if (found != texts_.cend()) return *found;
@@ -22,7 +45,13 @@ QList<int> ResultsBook::add(QList<LoggedRound> rounds) {
   const std::size_t needed = rounds_.size() + static_cast<std::size_t>(rounds.size());
   if (needed > rounds_.capacity()) rounds_.reserve(std::max(needed, 2 * rounds_.capacity()));
   for (LoggedRound& round : rounds) {
+    const std::size_t hash = contentHash(round);
+    if (holds(round, hash)) {
+      ++repeated_;
+      continue;
+    }
     round.esercizio = shared(round.esercizio);
+    byContent_.insert(hash, static_cast<int>(rounds_.size()));
     rounds_.push_back(std::move(round));
     const int index = group(static_cast<int>(rounds_.size()) - 1);
     if (!seen.contains(index)) {
@@ -74,6 +103,8 @@ void ResultsBook::clear() {
   byKey_.clear();
   bySpelling_.clear();
   texts_.clear();
+  byContent_.clear();
+  repeated_ = 0;
 }
 
 }  // namespace zembrolle

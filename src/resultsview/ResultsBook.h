@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Every round read from the logs, grouped by pupil. Rounds are the same
+// Every round read from the logs, grouped by pupil. A round read twice
+// (same pupil, exercise, figures and end to the second: a computer that
+// could not read back whether its delivery arrived sent it again) is kept
+// once. Rounds are the same
 // pupil's when their names differ only in case, blanks or word order
 // (pupilKey), or when the teacher merged the names; a pupil is shown with
 // the spelling of the latest round.
@@ -31,6 +34,8 @@ class ResultsBook {
   // Adds rounds in the order they were read; returns the pupils they
   // touched (indexes into pupils()).
   QList<int> add(QList<LoggedRound> rounds);
+  // Rounds left out of add() because the book held them already.
+  int repeatedRounds() const { return repeated_; }
   void clear();
   // Groups every round again under these merges, and the rounds added later.
   void setMerges(PupilMerges merges);
@@ -46,12 +51,16 @@ class ResultsBook {
   QString shared(const QString& text);
   // The pupil of the round at `index`, made when new.
   int group(int index);
+  // Whether the book holds a round equal to `round` already.
+  bool holds(const LoggedRound& round, std::size_t hash) const;
 
   std::vector<LoggedRound> rounds_;
   std::vector<Pupil> pupils_;
   QHash<QString, int> byKey_;
   QHash<QString, int> bySpelling_;  // a name as written: its pupil, without working out the key
   QSet<QString> texts_;
+  QMultiHash<std::size_t, int> byContent_;  // each round's hash: its index
+  int repeated_ = 0;
   PupilMerges merges_;
 };
 

@@ -52,6 +52,26 @@ TEST(ResultsBook, GroupsRoundsByNameIgnoringBlanksAndCase) {
   EXPECT_NE(pupilKey("Rossi Maria"), pupilKey("Rossi Mario"));
 }
 
+TEST(ResultsBook, ARoundReadTwiceIsKeptOnce) {
+  // A computer that could not read back whether a delivery arrived sends
+  // it again: the same line, now or in a later reading, is one round; a
+  // round that differs in any figure, its second or its name is another.
+  ResultsBook book;
+  const char* const line = "Rossi Mario;Liv.1 - a; 100; 4;06-10-2024 09:00:00; 40";
+  book.add(roundsOf({line, "Bianchi Luca;Liv.2 - b; 50; 1;06-10-2024 09:05:00; 40", line}));
+  book.add(roundsOf({line,
+                     "Rossi Mario;Liv.1 - a; 100; 4;06-10-2024 09:00:01; 40",
+                     "Rossi Mario;Liv.1 - a; 101; 4;06-10-2024 09:00:00; 40",
+                     "Rossi Mario;Liv.1 - a; 100; 5;06-10-2024 09:00:00; 40",
+                     "Rossi Mario;Liv.1 - a; 100; 4;06-10-2024 09:00:00; 39",
+                     "Rossi Mario;Liv.2 - a; 100; 4;06-10-2024 09:00:00; 40",
+                     "Rossi Maria;Liv.1 - a; 100; 4;06-10-2024 09:00:00; 40"}));
+  EXPECT_EQ(book.rounds().size(), 8u);
+  EXPECT_EQ(book.repeatedRounds(), 2);
+  const Pupil& rossi = book.pupils()[static_cast<std::size_t>(book.pupilIndex(pupilKey("Rossi Mario")))];
+  EXPECT_EQ(rossi.rounds.size(), 6u);
+}
+
 TEST(ClassFigures, AreTheFiguresOfTheRoundsTheFilterLetsThrough) {
   // Counting, abandoned rounds, latest round, best points over all rounds,
   // mean points and errors and the highest level over the finished ones,

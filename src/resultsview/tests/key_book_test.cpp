@@ -69,12 +69,13 @@ TEST(KeyBook, SumsEachPupilsKeysAsWorkedOutByHand) {
   const PupilKeys* rossi = find(pupils, "mario rossi");
   ASSERT_NE(rossi, nullptr);
   EXPECT_EQ(rossi->name, "mario ROSSI");  // the latest round's spelling, blanks tidied
-  // Not reached ("d") and the item cut short by Escape ("Q", "Z") count nowhere.
+  // Not reached ("d") and the item cut short by Escape ("Q", "Z") are never
+  // expected; the wrong key typed for that "Q" ("k") is an error all the same.
   const KeyTable expected = {
       {u'A', figures(2, 2, 0, 1, 500, {{u's', 1}})},
       {u'B', figures(1, 1, 0, 1, 200, {{u'n', 1}})},
       {u'C', figures(1, 0, 1, 0, 0)},
-      {u'Q', figures(1, 0, 1, 2, 0, {{u'w', 1}, {u'a', 1}})},
+      {u'Q', figures(1, 0, 1, 3, 0, {{u'w', 1}, {u'a', 1}, {u'k', 1}})},
       {u'È', figures(2, 2, 0, 1, 800, {{u'e', 1}})},
   };
   EXPECT_EQ(rossi->keys, expected);
@@ -120,7 +121,9 @@ TEST(KeyBook, SumsAGroupOverADateRange) {
   };
   const Case cases[] = {
       {"two days, everyone: r2 and r3", {}, QDate(2026, 3, 3), QDate(2026, 3, 4),
-       {{u'A', figures(2, 2, 0, 0, 400)}, {u'È', figures(1, 1, 0, 1, 500, {{u'e', 1}})}}},
+       {{u'A', figures(2, 2, 0, 0, 400)},
+        {u'Q', figures(0, 0, 0, 1, 0, {{u'k', 1}})},
+        {u'È', figures(1, 1, 0, 1, 500, {{u'e', 1}})}}},
       {"one merged pupil, all time", {"bianchi luca"}, {}, {}, {{u'A', figures(2, 1, 1, 1, 300, {{u'q', 1}})}}},
       {"from a day on", {"bianchi luca"}, QDate(2026, 3, 5), {}, {{u'A', figures(1, 0, 1, 1, 0, {{u'q', 1}})}}},
       {"up to a day", {"mario rossi", "bianchi luca"}, {}, QDate(2026, 3, 2),
@@ -150,6 +153,51 @@ TEST(KeyBook, BooksReadInBatchesMergeIntoTheBookReadWhole) {
   EXPECT_EQ(first.rows(), whole.rows());
 }
 
+// A round may reach the log twice (a computer that could not read back
+// whether its delivery arrived sends it again) or in two parts with other
+// computers' rows between (a backlog an earlier version cut mid-round): it
+// counts once, each character once, also across the loader's batches.
+TEST(KeyBook, ARoundReadTwiceOrInPartsCountsOnce) {
+  const QByteArray log = classLog();
+  QList<QByteArray> rows = log.split('\n');
+  rows.removeFirst();  // the header
+  rows.removeAll(QByteArray());
+  ASSERT_EQ(rows.size(), 12);  // r1: 0-5, r2: 6-9, r3: 10, r4: 11
+  const auto linesOf = [&](std::initializer_list<std::pair<int, int>> spans) {
+    QByteArray bytes;
+    for (const auto& [from, to] : spans)
+      for (int i = from; i <= to; ++i) bytes += rows[i] + '\n';
+    return bytes;
+  };
+  KeyBook whole;
+  feed(whole, log);
+  struct Case {
+    const char* what;
+    QByteArray first;
+    QByteArray second;  // read into a second batch sharing the rows read, then merged
+  };
+  const Case cases[] = {
+      {"every round twice in a row", linesOf({{0, 5}, {0, 5}, {6, 11}, {6, 11}}), {}},
+      {"the log sent again whole", log + log, {}},
+      {"r1 in two parts, r2 between", linesOf({{0, 2}, {6, 9}, {3, 5}, {10, 11}}), {}},
+      {"r1 cut mid-item (between its two characters)", linesOf({{0, 2}, {10, 10}, {3, 9}, {11, 11}}), {}},
+      {"r1's second part in the next batch", linesOf({{0, 3}, {6, 9}}), linesOf({{4, 5}, {10, 11}})},
+      {"r2 again in the next batch", linesOf({{0, 9}}), linesOf({{6, 11}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KeyBook book;
+    feed(book, c.first);
+    if (!c.second.isEmpty()) {
+      KeyBook later({}, book.rowsRead());
+      feed(later, c.second);
+      book.merge(std::move(later));
+    }
+    EXPECT_EQ(book.pupils(), whole.pupils());
+    EXPECT_EQ(book.keysOf({}, {}, QDate(2026, 3, 3), {}), whole.keysOf({}, {}, QDate(2026, 3, 3), {}));
+  }
+}
+
 TEST(KeyBook, RowsThatContradictThemselvesAreLeftOutAndCounted) {
   // Typed without a time, or a time below zero: no figure can trust them.
   const QByteArray good = detailRows({"r1", "Rossi Mario", "Liv.1 - a", at("2026-03-02T10:05:00"), false,
@@ -172,6 +220,39 @@ TEST(KeyBook, EscapeAmongTheWrongKeysIsNoError) {
   KeyBook book;
   feed(book, row);
   EXPECT_EQ(book.pupils().at(0).keys, (KeyTable{{u'A', figures(1, 1, 0, 2, 300, {{u's', 1}, {u'd', 1}})}}));
+}
+
+TEST(KeyBook, EveryWrongKeyCountsOnceAsTyped) {
+  // Backspace, Enter and a key outside the file's set, as the game writes
+  // them: three errors, each its own key typed instead.
+  const QByteArray row = detailRows({"r1", "Rossi Mario", "Liv.1 - a", at("2026-03-02T10:05:00"), false,
+                                     {item("a", Outcome::Colpito, {typed(300, QString::fromUtf8("\b\r→"))})}});
+  KeyBook book;
+  feed(book, row);
+  EXPECT_EQ(book.pupils().at(0).keys,
+            (KeyTable{{u'A', figures(1, 1, 0, 3, 300, {{u'\b', 1}, {u'\r', 1}, {QChar(0x2192), 1}})}}));
+}
+
+TEST(KeyBook, ARoundIsAbandonedWhenEscapeCameBeforeItsFortiethItem) {
+  // As the class table counts it from how far the round got: Escape on the
+  // 40th item leaves a finished round, in both.
+  struct Case {
+    int items;
+    bool escape;
+    bool abandoned;
+  };
+  const Case cases[] = {{40, true, false}, {39, true, true}, {1, true, true}, {40, false, false}};
+  for (const Case& c : cases) {
+    std::vector<ItemRecord> items;
+    for (int i = 1; i <= c.items; ++i) {
+      items.push_back(item("a", i == c.items && c.escape ? Outcome::Interrotto : Outcome::Colpito,
+                           {i == c.items && c.escape ? untyped() : typed(300)}));
+    }
+    KeyBook book;
+    feed(book, detailRows({"r1", "Rossi Mario", "Liv.1 - a", at("2026-03-02T10:05:00"), c.escape, items}));
+    ASSERT_EQ(book.pupils().at(0).rounds.size(), 1u);
+    EXPECT_EQ(book.pupils().at(0).rounds[0].abandoned, c.abandoned) << c.items << " items";
+  }
 }
 
 TEST(KeyBook, KeepsOnlyWhatItIsAskedFor) {
@@ -210,6 +291,8 @@ TEST(HardKeys, SentencesReadAsTheTeacherSaysThem) {
       {u'M', figures(4, 1, 3, 6, 0, {{u'n', 4}, {u'N', 1}, {u' ', 1}}), "M: 9 errori su 4, di solito premi N"},
       {u'.', figures(8, 6, 0, 2, 0, {{u' ', 2}}), ".: 2 errori su 8, di solito premi lo spazio"},
       {u' ', figures(3, 2, 1, 0, 0), "Spazio: 1 errore su 3"},
+      {u'E', figures(6, 4, 2, 3, 0, {{u'\b', 2}, {u'e', 1}}), "E: 5 errori su 6, di solito premi Backspace"},
+      {u'O', figures(6, 5, 1, 1, 0, {{u'\r', 1}}), "O: 2 errori su 6, di solito premi Invio"},
   };
   for (const Case& c : cases) EXPECT_EQ(hardKeySentence({c.key, c.figures}), c.sentence);
 }

@@ -13,6 +13,7 @@
 #include "results/tests/QtPrinters.h"
 #include "results/tests/TestFiles.h"
 #include "resultsview/KeysExportCommand.h"
+#include "results/CsvLogFormat.h"
 #include "resultsview/tests/DetailRounds.h"
 
 using namespace zembrolle;
@@ -101,6 +102,8 @@ TEST(ExportKeys, FailsWithOneLineAndWritesNothing) {
   ASSERT_TRUE(QDir().mkpath(dir.filePath("rotto/ZembNomiUniti.txt")));
   ASSERT_TRUE(writeBytes(dir.filePath("rotto/DatiZembDettaglio.csv"), verdi()));
   QDir().mkpath(dir.filePath("vuota"));
+  ASSERT_TRUE(writeBytes(dir.filePath("lab/DatiZemb.csv"),
+                         csvLogHeader() + "Verdi Anna;Liv.10 - speciali; 40; 2;03-05-2026 10:00:00; 40\r\n"));
   struct Case {
     const char* what;
     QString out;
@@ -113,6 +116,9 @@ TEST(ExportKeys, FailsWithOneLineAndWritesNothing) {
       {"a folder for FILE", "lab", {"lab"}, "Non posso scrivere " + dir.filePath("lab") + ": "},
       {"a merges file that cannot be read", "t.csv", {"rotto"},
        "Non posso leggere i nomi uniti: " + dir.filePath("rotto/ZembNomiUniti.txt") + "\n"},
+      {"the spreadsheet log given by mistake, beside a good one", "t.csv", {"lab", "lab/DatiZemb.csv"},
+       "Non è il registro dettagliato (DatiZembDettaglio.csv), nessuna riga dei tasti: " +
+           dir.filePath("lab/DatiZemb.csv") + "\n"},
   };
   for (const Case& c : cases) {
     const ExportRun run = exportIn(dir.path(), dir.filePath(c.out), c.inputs);
