@@ -3,6 +3,7 @@
 
 #include "resultsview/PupilNames.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -10,8 +11,12 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
 #include <utility>
 
+#include "results/LockedAppend.h"
 #include "resultsview/LogInputs.h"
 
 namespace zembrolle {
@@ -25,6 +30,14 @@ constexpr qsizetype MaxLineBytes = 1024;
 // Longer is no name a pupil types; a merge of two such names always fits
 // in a line.
 constexpr qsizetype MaxNameChars = 200;
+
+std::filesystem::path nativePath(const QString& path) {
+#ifdef Q_OS_WIN
+  return std::filesystem::path(QDir::toNativeSeparators(path).toStdWString());
+#else
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
 
 }  // namespace
 
@@ -140,6 +153,24 @@ bool writeMergesFile(const QString& path, const PupilMerges& merges, QString* er
   if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
   if (error) *error = file.errorString();
   return false;
+}
+
+bool changeMergesFile(const QString& path, const MergesChange& change, MergesRead* now, QString* error) {
+  const auto fail = [error](const QString& why) {
+    if (error) *error = why;
+    return false;
+  };
+  std::string lockError;
+  const QString lockPath = QFileInfo(path).absolutePath() + u'/' + QString::fromLatin1(MergesLockFileName);
+  // Two teachers' saves take a moment each: a few seconds is plenty.
+  const std::unique_ptr<FileLock> lock =
+      FileLock::acquire(nativePath(lockPath), LockWait(std::chrono::seconds(5)), lockError);
+  if (!lock) return fail(QString::fromStdString(lockError));
+  MergesRead read = readMergesFile(path);
+  if (!read.unreadable.isEmpty()) return fail(QStringLiteral("il file non si può leggere"));
+  if (change(read.merges) && !writeMergesFile(path, read.merges, error)) return false;
+  if (now) *now = std::move(read);
+  return true;
 }
 
 MergesRead mergesBesideLogs(const QStringList& logPaths) {

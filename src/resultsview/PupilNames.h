@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace zembrolle {
@@ -29,6 +30,8 @@ QString pupilKey(const QString& name);
 bool shownBefore(const QString& name, const QString& key, const QString& otherName, const QString& otherKey);
 
 inline constexpr char MergesFileName[] = "ZembNomiUniti.txt";
+// Beside it: locked while a view changes it.
+inline constexpr char MergesLockFileName[] = "ZembNomiUniti.lock";
 
 class PupilMerges {
  public:
@@ -88,6 +91,17 @@ MergesRead readMergesFile(const QString& path);
 // Written whole to a temporary file that then takes the old one's place, so
 // a crash never leaves half a file. False, with the reason, on failure.
 bool writeMergesFile(const QString& path, const PupilMerges& merges, QString* error = nullptr);
+
+// One teacher's change to a folder's merges; false when it changes nothing.
+using MergesChange = std::function<bool(PupilMerges&)>;
+// Applies `change` to what the file holds at this moment, under a lock on
+// a file of its own beside it, and writes the file whole: a merge another
+// view saved meanwhile, on this computer or another, stays. `now` gets
+// the merges the file holds afterwards. False, with the reason, when the
+// lock, the reading or the writing failed; a change that changes nothing
+// writes nothing and succeeds.
+bool changeMergesFile(const QString& path, const MergesChange& change, MergesRead* now = nullptr,
+                      QString* error = nullptr);
 
 // The merges of every folder that holds one of `logPaths`, in their order.
 MergesRead mergesBesideLogs(const QStringList& logPaths);

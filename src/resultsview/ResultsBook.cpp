@@ -89,6 +89,23 @@ int ResultsBook::group(int roundIndex) {
   return index;
 }
 
+QString ResultsBook::ownName(int pupil) const {
+  const Pupil& p = pupils_[static_cast<std::size_t>(pupil)];
+  const LoggedRound* latest = nullptr;
+  for (const int index : p.rounds) {
+    const LoggedRound& round = rounds_[static_cast<std::size_t>(index)];
+    if (pupilKey(round.nomeAlunno) == p.key && (latest == nullptr || round.quando >= latest->quando)) {
+      latest = &round;
+    }
+  }
+  if (latest) return latest->nomeAlunno.simplified();
+  // Only merged names have rounds: the pupil as the teacher chose it.
+  for (const PupilMerges::Merge& merge : merges_.merges()) {
+    if (pupilKey(merge.pupil) == p.key) return merge.pupil;
+  }
+  return p.key;
+}
+
 void ResultsBook::setMerges(PupilMerges merges) {
   merges_ = std::move(merges);
   pupils_.clear();

@@ -45,6 +45,10 @@ class ResultsBook {
   const std::vector<Pupil>& pupils() const { return pupils_; }
   // The pupil of that key, or -1.
   int pupilIndex(const QString& key) const { return byKey_.value(key, -1); }
+  // A name that is the pupil itself, not one merged into it: the latest
+  // spelling of the pupil's own rounds (the name shown may be a merged
+  // one's). Merging it moves the whole pupil, its merged names with it.
+  QString ownName(int pupil) const;
 
  private:
   // Texts repeat from round to round; one copy of each is kept.

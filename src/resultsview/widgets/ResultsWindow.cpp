@@ -71,6 +71,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     : QMainWindow(parent),
       loading_(new QProgressBar),
       keysLater_(new QTimer(this)),
+      mergesPoll_(new QTimer(this)),
       model_(new ClassTableModel(this)),
       sorted_(new QSortFilterProxyModel(this)),
       table_(new QTableView),
@@ -176,6 +177,12 @@ ResultsWindow::ResultsWindow(QWidget* parent)
   keysLater_->setInterval(250);
   connect(keysLater_, &QTimer::timeout, this, &ResultsWindow::keysChanged);
   connect(&liveKeys_, &LiveKeys::changed, keysLater_, qOverload<>(&QTimer::start));
+  // Another teacher's merge, saved on another computer, shows within a second.
+  mergesPoll_->setInterval(1000);
+  connect(mergesPoll_, &QTimer::timeout, this, [this] {
+    if (merges_.refresh()) mergesChanged();
+  });
+  mergesPoll_->start();
 
   table_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(table_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -184,8 +191,8 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     const QString key = live_.book().pupils()[std::size_t(pupil)].key;
     QMenu menu;
     menu.addAction(QStringLiteral("&Unisci a un altro alunno..."), this, &ResultsWindow::mergeSelectedPupil);
-    for (const PupilMerges::Merge& merge : merges_.merges()) {
-      if (merges_.pupilOf(pupilKey(merge.name)) != key) continue;
+    for (const PupilMerges::Merge& merge : merges_.merges().merges()) {
+      if (merges_.merges().pupilOf(pupilKey(merge.name)) != key) continue;
       menu.addAction(QStringLiteral("Separa \u00ab%1\u00bb").arg(merge.name), this,
                      [this, name = merge.name] { separateName(name); });
     }
@@ -203,39 +210,43 @@ void ResultsWindow::keysChanged() {
 void ResultsWindow::mergeSelectedPupil() {
   const int pupil = selectedPupil();
   if (pupil < 0) return;
-  const QString name = live_.book().pupils()[std::size_t(pupil)].name;
+  const Pupil& chosen = live_.book().pupils()[std::size_t(pupil)];
+  const QString name = chosen.name;
   QStringList others;
   for (const Pupil& other : live_.book().pupils())
-    if (other.key != live_.book().pupils()[std::size_t(pupil)].key) others << other.name;
+    if (other.key != chosen.key) others << other.name;
   others.sort(Qt::CaseInsensitive);
   if (others.isEmpty()) return;
-  bool chosen = false;
+  bool picked = false;
   const QString into = QInputDialog::getItem(
       this, QStringLiteral("Unisci gli alunni"),
-      QStringLiteral("Le partite di \u00ab%1\u00bb sono dell'alunno:").arg(name), others, 0, false, &chosen);
-  if (!chosen) return;
-  PupilMerges merges = merges_;
-  if (!merges.merge(name, into)) return;
-  if (saveMerges(merges)) ZB_TRACE("results merged" << name << "into" << into);
+      QStringLiteral("Le partite di \u00ab%1\u00bb sono dell'alunno:").arg(name), others, 0, false, &picked);
+  if (!picked) return;
+  // The whole pupil moves, the names merged into it with it: the name
+  // shown may be one of those.
+  const QString own = live_.book().ownName(pupil);
+  QString error;
+  if (!merges_.merge(own, into, &error)) return showMergesProblem(error);
+  ZB_TRACE("results merged" << own << "into" << into);
+  mergesChanged();
 }
 
 void ResultsWindow::separateName(const QString& name) {
-  PupilMerges merges = merges_;
-  if (merges.unmerge(name) && saveMerges(merges)) ZB_TRACE("results separated" << name);
+  QString error;
+  if (!merges_.unmerge(name, &error)) return showMergesProblem(error);
+  ZB_TRACE("results separated" << name);
+  mergesChanged();
 }
 
-bool ResultsWindow::saveMerges(const PupilMerges& merges) {
-  QString error;
-  if (mergesFile_.isEmpty() || !writeMergesFile(mergesFile_, merges, &error)) {
-    QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("Non riesco a salvare gli alunni uniti in %1.\n%2")
-                             .arg(QDir::toNativeSeparators(mergesFile_), error));
-    return false;
-  }
-  merges_ = merges;
-  live_.setMerges(merges_);
-  liveKeys_.setMerges(merges_);
-  return true;
+void ResultsWindow::showMergesProblem(const QString& error) {
+  QMessageBox::warning(this, windowTitle(),
+                       QStringLiteral("Non riesco a salvare gli alunni uniti in %1.\n%2")
+                           .arg(QDir::toNativeSeparators(merges_.firstFile()), error));
+}
+
+void ResultsWindow::mergesChanged() {
+  live_.setMerges(merges_.merges());
+  liveKeys_.setMerges(merges_.merges());
 }
 
 void ResultsWindow::buildMenus() {
@@ -255,17 +266,15 @@ void ResultsWindow::buildMenus() {
 void ResultsWindow::openLogs(const QStringList& inputs) {
   const QStringList logs = logPaths(inputs);
   // The teacher's merges and the detailed logs live beside the logs.
-  const MergesRead merges = mergesBesideLogs(logs);
-  merges_ = merges.merges;
-  mergesFile_ = logs.isEmpty() ? QString() : mergesFileIn(QFileInfo(logs.front()).absolutePath());
+  merges_.open(logs);
   QStringList details;
   for (const QString& log : logs) {
     const QString detail = detailLogInFolder(QFileInfo(log).absolutePath());
     if (!details.contains(detail)) details << detail;
   }
-  live_.setMerges(merges_);
+  live_.setMerges(merges_.merges());
   live_.open(logs);
-  liveKeys_.open(details, merges_);
+  liveKeys_.open(details, merges_.merges());
   QTimer::singleShot(0, this, [this] { ZB_TRACE("results ui start"); });
 }
 

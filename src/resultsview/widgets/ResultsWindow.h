@@ -12,6 +12,7 @@
 #include "resultsview/ClassKeys.h"
 #include "resultsview/LiveKeys.h"
 #include "resultsview/LiveResults.h"
+#include "resultsview/MergesFiles.h"
 #include "resultsview/widgets/ReportDocument.h"
 
 class QComboBox;
@@ -92,15 +93,17 @@ class ResultsWindow : public QMainWindow {
   // saved beside the logs.
   void mergeSelectedPupil();
   void separateName(const QString& name);
-  bool saveMerges(const PupilMerges& merges);
+  // After a change saved here or read from the files: the figures regrouped.
+  void mergesChanged();
+  void showMergesProblem(const QString& error);
   void keysChanged();
 
   LiveResults live_;
   LiveKeys liveKeys_;
-  PupilMerges merges_;
-  QString mergesFile_;  // where the teacher's merges are saved
+  MergesFiles merges_;
   QProgressBar* loading_;
   QTimer* keysLater_;  // new key figures shown at most a few times a second
+  QTimer* mergesPoll_;  // the merges files followed, as the logs are
   ClassTableModel* model_;
   QSortFilterProxyModel* sorted_;
   QTableView* table_;
