@@ -252,11 +252,15 @@ TEST(Delivery, WriteOnlyLogsKeepTakingRoundsAfterADeliveryCutShort) {
   const bool root = ::geteuid() == 0;
   struct Case {
     const char* what;
-    int killAfter;   // steps: 1-3 each log's round kept, 4 the journal written, 5 appended
-    bool textTwice;  // whether the first round may stand twice in the first log
+    // Steps: 1-3 each log's round kept; then for each log in turn, 5 steps
+    // from its journal written (4, 9, 14) and appended (5, 10, 15) on.
+    int killAfter;
+    int twiceIn;  // the log that may hold the first round twice; -1: none
   };
-  const Case cases[] = {{"killed after the journal, before the append", 4, false},
-                        {"killed after the append, the journal still sending", 5, true}};
+  const Case cases[] = {{"killed after the journal, before the append", 4, -1},
+                        {"killed after the text log's append, the journal still sending", 5, 0},
+                        {"killed after the spreadsheet log's append", 10, 1},
+                        {"killed after the detailed log's append", 15, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Lab lab;
@@ -294,14 +298,24 @@ TEST(Delivery, WriteOnlyLogsKeepTakingRoundsAfterADeliveryCutShort) {
     EXPECT_EQ(later->exitCode(), 0) << "a round stayed on the computer";
 
     for (int i = 0; i < 3; ++i) QFile::setPermissions(lab.dataFolder() + logs[i], writeOnly | QFileDevice::ReadOwner);
-    const QByteArray text = readBytes(lab.dataFolder() + "DatiZemb.txt");
-    const QByteArray once = textLines({0, 1, 2, 3});
-    const QByteArray twice = textLines({0, 0, 1, 2, 3});
-    const QByteArray got = withoutStamps(text.mid(textLogHeader().size()));
-    EXPECT_TRUE(got == withoutStamps(once) || (c.textTwice && got == withoutStamps(twice))) << got.toStdString();
-    EXPECT_EQ(withoutStamps(readBytes(lab.dataFolder() + "DatiZemb.csv")),
-              withoutStamps(csvLogHeader() + csvLines({0, 1, 2, 3})));
-    EXPECT_EQ(rowsByRound(readBytes(lab.dataFolder() + "DatiZembDettaglio.csv")).size(), 4u);
+    // Sent again, a round stands twice, byte for byte: the view counts it once.
+    const auto firstTwice = [](const QByteArray& body, const QByteArray& first) {
+      EXPECT_TRUE(body.startsWith(first + first)) << "not sent again: " << body.toStdString();
+      return first + body.mid(2 * first.size());
+    };
+    const QByteArray text = readBytes(lab.dataFolder() + "DatiZemb.txt").mid(textLogHeader().size());
+    const QByteArray textFirst = text.left(text.indexOf('\n') + 1);
+    EXPECT_EQ(withoutStamps(c.twiceIn == 0 ? firstTwice(text, textFirst) : text), withoutStamps(textLines({0, 1, 2, 3})));
+    const QByteArray csv = readBytes(lab.dataFolder() + "DatiZemb.csv").mid(csvLogHeader().size());
+    const QByteArray csvFirst = csv.left(csv.indexOf('\n') + 1);
+    EXPECT_EQ(withoutStamps(c.twiceIn == 1 ? firstTwice(csv, csvFirst) : csv), withoutStamps(csvLines({0, 1, 2, 3})));
+    const QByteArray detail = readBytes(lab.dataFolder() + "DatiZembDettaglio.csv").mid(detailLogHeader().size());
+    const qsizetype firstRows = detail.indexOf('\n', detail.indexOf('\n', detail.indexOf('\n') + 1) + 1) + 1;
+    const QByteArray detailFirst = detail.left(firstRows);  // three rows a round
+    const QByteArray detailOnce = c.twiceIn == 2 ? firstTwice(detail, detailFirst) : detail;
+    const std::map<std::string, int> rounds = rowsByRound(detailOnce);
+    EXPECT_EQ(rounds.size(), 4u);
+    for (const auto& [id, rows] : rounds) EXPECT_EQ(rows, 3) << id;
     EXPECT_FALSE(QFile::exists(lab.fallback() + "DatiZemb.txt")) << "rounds still kept on the computer";
   }
 }
