@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include "app/Game.h"
 #include "shared/BeforeExit.h"
+#include "shared/CommandLine.h"
 #include "shared/GraphicalSession.h"
 #include "shared/MenusInWindows.h"
 #include "shared/SessionBus.h"
@@ -16,6 +18,16 @@
 #include "shared/QuitOnSignals.h"
 
 namespace {
+
+constexpr char Usage[] =
+    "Uso: zembrolle\n"
+    "\n"
+    "Il gioco per imparare a scrivere con la tastiera: lettere, sillabe, cifre e\n"
+    "simboli cadono sulla città e si distruggono scrivendoli. Non prende opzioni:\n"
+    "i risultati vanno nella cartella scritta in percorso.txt, nella cartella da\n"
+    "cui parte il gioco (vedi \"man 6 zembrolle\").\n"
+    "\n"
+    "  -h, --help   mostra questo aiuto ed esce\n";
 
 zembrolle::Game* runningGame = nullptr;
 
@@ -42,6 +54,10 @@ void finishWritingAtExit() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  if (zembrolle::asksForHelp(arguments)) return zembrolle::printUsage(Usage, 0);
+  if (zembrolle::unknownOption(arguments, {}, true)) return zembrolle::printUsage(Usage, 2);
   // A round repaints a small rectangle at every frame, over the one it
   // painted the frame before. Through shared memory Qt must wait for the X
   // server to have read that rectangle before painting it again, a round
@@ -51,6 +67,8 @@ int main(int argc, char** argv) {
   zembrolle::keepMenusInWindows();
   zembrolle::avoidSilentSessionBus();
   const auto app = zembrolle::openGraphicalSession<QApplication>(argc, argv);
+  // What the toolkit did not take is nothing the game knows.
+  if (QApplication::arguments().size() > 1) return zembrolle::printUsage(Usage, 2);
   QApplication::setApplicationName(QStringLiteral("Zembrolle"));
   QApplication::setOrganizationName(QStringLiteral("Zembrolle"));
   zembrolle::installQtItalian(*app);

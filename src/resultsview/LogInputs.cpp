@@ -5,10 +5,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
+
+#include <optional>
 
 #include "results/CsvLogFormat.h"
 #include "results/DataFolder.h"
 #include "results/DetailLogFormat.h"
+#include "results/SystemDataFolder.h"
 
 namespace zembrolle {
 
@@ -25,9 +29,41 @@ QString fileInFolder(const QString& folder, const QString& exact) {
 
 namespace {
 
+// Where the folder opened last is kept: the same for the window and the
+// commands, whatever name the application object was given.
+QSettings lastFolderSettings() {
+  return QSettings(QStringLiteral("Zembrolle"), QStringLiteral("zembrolle-risultati"));
+}
+constexpr QStringView LastFolderKey = u"ultimaCartella";
+
+}  // namespace
+
+ClassFolderPlaces classFolderPlaces(const QString& baseDir) {
+  return {baseDir.isEmpty() ? QDir::currentPath() : baseDir, QDir::homePath(),
+          QString::fromLatin1(SystemDataFolderFile),
+          lastFolderSettings().value(LastFolderKey.toString()).toString()};
+}
+
+QString classFolder(const ClassFolderPlaces& places) {
+  for (const QString& dir : {places.startDir, places.homeDir}) {
+    if (dir.isEmpty() || findDataFolderFile(dir).isEmpty()) continue;
+    const DataFolderChoice choice = readDataFolderChoice(dir);
+    if (choice.usable()) return choice.folder;
+  }
+  if (const std::optional<QString> school = systemDataFolderLine(places.systemFile)) return *school;
+  if (!places.lastFolder.isEmpty() && QFileInfo(places.lastFolder).isDir()) return places.lastFolder;
+  return readDataFolder(places.startDir);
+}
+
+void rememberClassFolder(const QString& folder) {
+  lastFolderSettings().setValue(LastFolderKey.toString(), QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+}
+
+namespace {
+
 QStringList pathsFor(const QStringList& inputs, const QString& baseDir, const QString& logName) {
   const QDir base(baseDir.isEmpty() ? QDir::currentPath() : baseDir);
-  if (inputs.isEmpty()) return {fileInFolder(readDataFolder(base.absolutePath()), logName)};
+  if (inputs.isEmpty()) return {fileInFolder(classFolder(classFolderPlaces(base.absolutePath())), logName)};
   QStringList paths;
   for (const QString& input : inputs) {
     const QString absolute = base.absoluteFilePath(input);

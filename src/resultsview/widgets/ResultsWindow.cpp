@@ -265,6 +265,8 @@ void ResultsWindow::buildMenus() {
 
 void ResultsWindow::openLogs(const QStringList& inputs) {
   const QStringList logs = logPaths(inputs);
+  // The folder found again at the next start without one named.
+  if (!logs.isEmpty() && QFileInfo(logs.front()).isFile()) rememberClassFolder(QFileInfo(logs.front()).absolutePath());
   // The teacher's merges and the detailed logs live beside the logs.
   merges_.open(logs);
   QStringList details;

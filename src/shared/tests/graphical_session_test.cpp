@@ -83,3 +83,41 @@ TEST(GraphicalSession, ADisplayOrAPlatformNamedAnywhereLetsQtTry) {
 }
 
 }  // namespace
+
+// Both programs answer help with their usage in Italian on standard output,
+// with no display needed, and an option they do not know with the same
+// usage and status 2, instead of taking it for a file to open.
+TEST(CommandLine, HelpAndUnknownOptionsGetTheUsage) {
+  struct Case {
+    const char* what;
+    const char* program;
+    QStringList args;
+    bool display;  // a platform named for the toolkit
+    int status;
+  };
+  const Case cases[] = {
+      {"game --help", GAME_PROGRAM, {"--help"}, false, 0},
+      {"game -h", GAME_PROGRAM, {"-h"}, false, 0},
+      {"game --nonsense", GAME_PROGRAM, {"--nonsense"}, false, 2},
+      {"game given a file", GAME_PROGRAM, {"DatiZemb.csv"}, true, 2},
+      {"view --help", RESULTS_VIEW_PROGRAM, {"--help"}, false, 0},
+      {"view --help after a folder", RESULTS_VIEW_PROGRAM, {"lab", "--help"}, false, 0},
+      {"view --nonsense", RESULTS_VIEW_PROGRAM, {"--nonsense"}, false, 2},
+      {"view -x, once the toolkit took its own", RESULTS_VIEW_PROGRAM, {"-x"}, true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    if (c.display) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(c.program, c.args);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), c.status) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(out.startsWith(QStringLiteral("Uso: "))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("--help"))) << out.toStdString();
+  }
+}
