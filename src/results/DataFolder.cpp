@@ -226,10 +226,6 @@ DataFolderChoice readDataFolderChoice(const QString& dir) {
   return dataFolderChoice(*bytes, base);
 }
 
-QString dataFolderFromLine(QByteArray line, const QString& baseDir) {
-  return dataFolderChoice(line, baseDir).folder;
-}
-
 QString readDataFolder(const QString& dir) { return readDataFolderChoice(dir).folder; }
 
 }  // namespace zembrolle

@@ -63,9 +63,6 @@ DataFolderChoice dataFolderChoice(QByteArrayView fileStart, const QString& baseD
 // readable ordinary file (a pipe or a device is never waited on).
 DataFolderChoice readDataFolderChoice(const QString& dir = QString());
 
-// The folder of `dataFolderChoice`, or an empty text when the line is unusable.
-QString dataFolderFromLine(QByteArray line, const QString& baseDir);
-
 // The folder of `readDataFolderChoice`, or an empty text when the line is unusable.
 QString readDataFolder(const QString& dir = QString());
 

@@ -83,7 +83,6 @@ QStringList pathsFor(const QStringList& inputs, const QString& baseDir, const QS
 
 }  // namespace
 
-QString logInFolder(const QString& folder) { return fileInFolder(folder, QString::fromLatin1(CsvLogFileName)); }
 
 QStringList logPaths(const QStringList& inputs, const QString& baseDir) {
   return pathsFor(inputs, baseDir, QString::fromLatin1(CsvLogFileName));

@@ -15,10 +15,6 @@ namespace zembrolle {
 // a Windows machine may change it); `name` there when none.
 QString fileInFolder(const QString& folder, const QString& name);
 
-// The log in `folder`, matched without regard to case (a copy from a
-// Windows machine may be "datizemb.csv"); "DatiZemb.csv" there when none.
-QString logInFolder(const QString& folder);
-
 // Where the class is looked for when no folder is named, in this order: the
 // data-folder file in the folder the program starts from (the game keeps
 // it there), the one in the account's home, the school-wide one, then the

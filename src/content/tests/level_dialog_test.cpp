@@ -32,7 +32,7 @@ void whenShown(LevelDialogHost& host, std::function<void(DialogLiv*)> action) {
 TEST(LevelDialog, OpensOnLevelOneAndFollowsTheOptions) {
   GameState state;
   LevelDialogHost host(state);
-  EXPECT_EQ(host.text1(), "Liv.1 - 1 LETTERA MAIUSCOLA");
+  EXPECT_EQ(host.load().text1(), "Liv.1 - 1 LETTERA MAIUSCOLA");
   EXPECT_EQ(state.Livello, 1);
   whenShown(host, [](DialogLiv* d) {
     QTest::mouseClick(control(d, "Opt_minus"), Qt::LeftButton);

@@ -36,6 +36,5 @@ void LevelDialogHost::ScegliLivello() {
   }
 }
 
-QString LevelDialogHost::text1() { return load().text1(); }
 
 }  // namespace zembrolle

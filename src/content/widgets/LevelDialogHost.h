@@ -20,8 +20,6 @@ class LevelDialogHost : public QObject {
 
   // Shows the dialog modally and returns once it has been hidden.
   void ScegliLivello();
-  // The dialog's level text, loading the dialog if needed.
-  QString text1();
   DialogLiv* dialog() const { return dialog_; }
   // Loads the dialog unless it is loaded; a new one sets its first level.
   DialogLiv& load();

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QString>
 
+#include "results/DataFolder.h"
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
@@ -29,7 +31,7 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes) {
 
 // Points the data-folder file in `workingDir` at `folder`, as a teacher would.
 inline bool pointDataFolderAt(const QString& workingDir, const QString& folder) {
-  return writeBytes(workingDir + "/percorso.txt", folder.toUtf8() + "\r\n");
+  return writeBytes(workingDir + u'/' + QString::fromLatin1(DataFolderFileName), folder.toUtf8() + "\r\n");
 }
 
 #if defined(Q_OS_UNIX) && defined(F_OFD_SETLK)

@@ -84,7 +84,6 @@ TEST(DataFolder, LineThatCannotNameAFolderHereIsRefusedWithItsReason) {
     const DataFolderChoice choice = dataFolderChoice(row.line, "/srv/aula");
     EXPECT_FALSE(choice.usable()) << choice.folder.toStdString();
     EXPECT_TRUE(choice.problem.contains(QString::fromUtf8(row.problem))) << choice.problem.toStdString();
-    EXPECT_TRUE(dataFolderFromLine(row.line, "/srv/aula").isEmpty());
   }
 }
 

@@ -14,20 +14,11 @@
 #include <QTemporaryDir>
 
 #include "results/tests/QtPrinters.h"
+#include "results/tests/TestFiles.h"
 
+using namespace zembrolle::testing;
 
 namespace {
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 struct ProgramRun {
   int exitCode;
@@ -63,7 +54,7 @@ TEST(ExportSummary, WritesOneRowPerPupilOfEveryLogGiven) {
   // header and a line that holds no round: the expected bytes follow the
   // rules by hand.
   QTemporaryDir dir;
-  ASSERT_TRUE(writeFile(dir.filePath("lab/DatiZemb.csv"),
+  ASSERT_TRUE(writeBytes(dir.filePath("lab/DatiZemb.csv"),
       "Nome alunno;Esercizio;Punti-B/m;Errori;Data;Avanzamento\r\n"
       "Rossi Mario;Liv.1 - 1 LETTERA MAIUSCOLA; 120; 3;06-10-2024 09:00:00; 40\r\n"
       "\"Verdi; Anna\";Liv.4 - 2 Lettere minuscole; 80; 5;06-11-2024 10:15:00; 40\r\n"
@@ -72,12 +63,12 @@ TEST(ExportSummary, WritesOneRowPerPupilOfEveryLogGiven) {
       "Nome alunno;Esercizio;Punti-B/m;Errori;Data;Avanzamento\r\n"
       "'=Nicol\xF2;Liv.2 - 1 Lettera minuscola; 7; 12;06-12-2024 12:00:00; 9\r\n"
       "Verdi; Anna;Liv.5 - 3 LETTERE MAIUSCOLE; 101; 2;06-13-2024 08:00:00; 40\n"));
-  ASSERT_TRUE(writeFile(dir.filePath("usb.csv"),
+  ASSERT_TRUE(writeBytes(dir.filePath("usb.csv"),
       "Rossi Mario;Liv.2 - 1 Lettera minuscola; 130; 1;06-09-2024 15:00:00; 40"));
 
   const ProgramRun run = runProgram(dir.path(), {"--export-summary", "riepilogo.csv", "lab", "usb.csv"});
   ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-  EXPECT_EQ(readFile(dir.filePath("riepilogo.csv")),
+  EXPECT_EQ(readBytes(dir.filePath("riepilogo.csv")),
             QByteArray("Alunno;Partite;Partite interrotte;Ultima partita;Punti migliori;Punti medi;"
                        "Errori medi;Livello pi\xF9 alto\r\n"
                        "'=Nicol\xF2;1;1;12/06/2024 12:00:00;7;;;\r\n"
@@ -89,12 +80,12 @@ TEST(ExportSummary, WritesOneRowPerPupilOfEveryLogGiven) {
 TEST(ExportSummary, ReadsTheFolderTheDataFolderFileNamesByDefault) {
   // Without inputs the log is found as the game finds it.
   QTemporaryDir dir;
-  ASSERT_TRUE(writeFile(dir.filePath("percorso.txt"), "Quadernix/\r\n"));
-  ASSERT_TRUE(writeFile(dir.filePath("Quadernix/DatiZemb.csv"),
+  ASSERT_TRUE(writeBytes(dir.filePath("percorso.txt"), "Quadernix/\r\n"));
+  ASSERT_TRUE(writeBytes(dir.filePath("Quadernix/DatiZemb.csv"),
                         "Bianchi;Liv.1 - a; 10; 1;01-02-2024 03:04:05; 40\r\n"));
   const ProgramRun run = runProgram(dir.path(), {"--export-summary", "out.csv"});
   ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-  EXPECT_EQ(readFile(dir.filePath("out.csv")),
+  EXPECT_EQ(readBytes(dir.filePath("out.csv")),
             QByteArray("Alunno;Partite;Partite interrotte;Ultima partita;Punti migliori;Punti medi;"
                        "Errori medi;Livello pi\xF9 alto\r\n"
                        "Bianchi;1;0;02/01/2024 03:04:05;10;10,0;1,0;1\r\n"));
@@ -104,8 +95,8 @@ TEST(ExportSummary, FailsWithOneLineWhenNothingCanBeRead) {
   // No readable input, or an output that cannot be written: non-zero exit,
   // one line on standard error, no output file.
   QTemporaryDir dir;
-  ASSERT_TRUE(writeFile(dir.filePath("empty/readme.txt"), "x"));
-  ASSERT_TRUE(writeFile(dir.filePath("ok.csv"), "Bianchi;Liv.1 - a; 10; 1;01-02-2024 03:04:05; 40\r\n"));
+  ASSERT_TRUE(writeBytes(dir.filePath("empty/readme.txt"), "x"));
+  ASSERT_TRUE(writeBytes(dir.filePath("ok.csv"), "Bianchi;Liv.1 - a; 10; 1;01-02-2024 03:04:05; 40\r\n"));
   const struct { const char* what; QStringList args; } cases[] = {
       {"missing file", {"--export-summary", "out.csv", "manca.csv"}},
       {"folder without a log", {"--export-summary", "out.csv", "empty"}},
@@ -125,7 +116,7 @@ TEST(ReportPdf, HoldsTheTitledClassTableAndTheFirstPupilsCharts) {
   // naming the days of the first and last round; then a page for the first
   // pupil with the charts. A name that looks like markup is printed as typed.
   QTemporaryDir dir;
-  ASSERT_TRUE(writeFile(dir.filePath("lab/DatiZemb.csv"),
+  ASSERT_TRUE(writeBytes(dir.filePath("lab/DatiZemb.csv"),
       "Nome alunno;Esercizio;Punti-B/m;Errori;Data;Avanzamento\r\n"
       "Rossi Mario;Liv.1 - 1 LETTERA MAIUSCOLA; 100; 4;06-10-2024 09:00:00; 40\r\n"
       "Bianchi Luca;Liv.2 - 1 Lettera minuscola; 50; 1;06-10-2024 09:05:00; 40\r\n"
@@ -159,7 +150,7 @@ TEST(ReportPdf, HoldsTheTitledClassTableAndTheFirstPupilsCharts) {
 TEST(ReportPdf, FailsWithOneLineWhenNothingCanBeRead) {
   // As for the summary: no readable input, or a file that cannot be written.
   QTemporaryDir dir;
-  ASSERT_TRUE(writeFile(dir.filePath("ok.csv"), "Bianchi;Liv.1 - a; 10; 1;01-02-2024 03:04:05; 40\r\n"));
+  ASSERT_TRUE(writeBytes(dir.filePath("ok.csv"), "Bianchi;Liv.1 - a; 10; 1;01-02-2024 03:04:05; 40\r\n"));
   const struct { const char* what; QStringList args; } cases[] = {
       {"missing file", {"--pdf", "out.pdf", "manca.csv"}},
       {"no file to write to", {"--pdf", "no/such/folder/out.pdf", "ok.csv"}},

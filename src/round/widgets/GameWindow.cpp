@@ -5,7 +5,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QPainter>
 #include <QScreen>
 #include <QTime>
 #include <QTimer>
