@@ -42,7 +42,7 @@ class Volume {
   MixerBackend* MixerAperto() const { return mixerAperto_; }
   // The volume control found at start-up; all zeros when there was none.
   const VolumeControl& ControlloVolume() const { return controlloVolume_; }
-  bool HasVolumeControl() const { return hasVolumeControl_; }
+  bool hasVolumeControl() const { return hasVolumeControl_; }
   // The last value computed from the knob.
   std::int32_t ValoreVolume() const { return valoreVolume_; }
   // The mixer's answer to the last open or set: 0 means success.

@@ -119,13 +119,14 @@ TEST(DetailTail, ALineTooLongIsSkippedAndCountedWhereverItEnds) {
   EXPECT_EQ(reader.poll().rows, 4);
   EXPECT_EQ(reader.tail.unreadableLines(), 1);
 
-  // Still being written across calls, and across the 1 MiB reads.
+  // Still being written across calls, and across the 1 MiB reads: counted
+  // once, as soon as it is known to be too long.
   const QByteArray longer(3 << 20, 'y');
   ASSERT_TRUE(append(path, longer));
   EXPECT_EQ(reader.poll().rows, 0);
   ASSERT_TRUE(append(path, longer));
   EXPECT_EQ(reader.poll().rows, 0);
-  EXPECT_EQ(reader.tail.unreadableLines(), 1);
+  EXPECT_EQ(reader.tail.unreadableLines(), 2);
   ASSERT_TRUE(append(path, "\r\n" + round("r3", "C")));
   EXPECT_EQ(reader.poll().rows, 2);
   EXPECT_EQ(reader.ids.first(), "r3");

@@ -99,7 +99,7 @@ TEST(VolumeStartUp, CallsTheMixerInOrderAndReportsOnlyAMissingMixer) {
     EXPECT_EQ(rig.volume->EsitoMixer(), c.openResult);
     EXPECT_EQ(rig.volume->MixerAperto() != nullptr, c.succeeds);
     const bool found = c.succeeds && c.control.has_value();
-    EXPECT_EQ(rig.volume->HasVolumeControl(), found);
+    EXPECT_EQ(rig.volume->hasVolumeControl(), found);
     EXPECT_EQ(rig.volume->ControlloVolume(), found ? *c.control : VolumeControl{});
     EXPECT_EQ(rig.volume->ValoreVolume(), found ? exactKnobValue(10, c.control->lMaximum) : 0);
   }
@@ -193,7 +193,7 @@ TEST(VolumeRoutines, WithoutAnOpenMixerNothingIsLookedUpOrSet) {
     rig.script->calls.clear();
     rig.volume->Knob2_PositionChanged(50);
     EXPECT_TRUE(rig.script->calls.empty());
-    EXPECT_FALSE(rig.volume->HasVolumeControl());
+    EXPECT_FALSE(rig.volume->hasVolumeControl());
     EXPECT_EQ(rig.volume->ControlloVolume(), VolumeControl{});
     EXPECT_EQ(rig.volume->ValoreVolume(), 0);
   }

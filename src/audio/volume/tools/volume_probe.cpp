@@ -75,7 +75,7 @@ std::string mixerReadBack() {
 
 void report(const std::string& step, const zembrolle::Volume& volume) {
   std::cout << step << " mixer=" << (volume.MixerAperto() != nullptr)
-            << " control=" << volume.HasVolumeControl()
+            << " control=" << volume.hasVolumeControl()
             << " maximum=" << volume.ControlloVolume().lMaximum
             << " value=" << volume.ValoreVolume() << " esito=" << volume.EsitoMixer();
 #ifdef _WIN32
