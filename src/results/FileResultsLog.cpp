@@ -17,26 +17,11 @@
 #include "results/CsvLogFormat.h"
 #include "results/DataFolder.h"
 #include "results/DetailLogFormat.h"
+#include "results/NativePath.h"
 #include "results/TextLogFormat.h"
 
 namespace zembrolle {
 namespace {
-
-std::filesystem::path nativePath(const QString& path) {
-#ifdef Q_OS_WIN
-  return std::filesystem::path(QDir::toNativeSeparators(path).toStdWString());
-#else
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
-QString qtPath(const std::filesystem::path& path) {
-#ifdef Q_OS_WIN
-  return QDir::fromNativeSeparators(QString::fromStdWString(path.wstring()));
-#else
-  return QFile::decodeName(QByteArray::fromStdString(path.string()));
-#endif
-}
 
 std::string_view bytesOf(const QByteArray& bytes) {
   return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));

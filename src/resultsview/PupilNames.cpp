@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "results/LockedAppend.h"
+#include "results/NativePath.h"
 #include "resultsview/LogInputs.h"
 
 namespace zembrolle {
@@ -30,14 +31,6 @@ constexpr qsizetype MaxLineBytes = 1024;
 // Longer is no name a pupil types; a merge of two such names always fits
 // in a line.
 constexpr qsizetype MaxNameChars = 200;
-
-std::filesystem::path nativePath(const QString& path) {
-#ifdef Q_OS_WIN
-  return std::filesystem::path(QDir::toNativeSeparators(path).toStdWString());
-#else
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
 
 }  // namespace
 
