@@ -38,6 +38,7 @@ for signal in TERM HUP INT display; do
     ((status == 0)) || fail "$signal: exit status $status"
   fi
   ZB_PID=""
+  zb_own_leaks && fail "$signal: the program leaked memory of its own"
   grep -q "quit results written" "$ZB_LOG" || fail "$signal: the results were not waited for"
   for log in DatiZemb.txt DatiZemb.csv DatiZembDettaglio.csv; do
     [[ $(grep -c "Alunno " "$data/$log" 2>/dev/null) -ge $n ]] &&

@@ -36,6 +36,19 @@ fail() {
   exit 1
 }
 
+# Under the sanitizers, a leak the leak checker finds at exit is reported in
+# the trace but does not change the program's exit status: Qt's own threads
+# (the accessibility bridge's bus connection) sometimes leave a few bytes
+# behind as the program ends, in its libraries alone. zb_own_leaks tells
+# whether a leak was allocated by the program's own code (the first frame
+# after the allocator is the program's), which a scenario fails on.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}exitcode=0"
+
+zb_own_leaks() {
+  grep -q "LeakSanitizer: detected memory leaks" "$ZB_LOG" &&
+    grep -qE "^ +#1 0x[0-9a-f]+ in (zembrolle::|[^(]* /[^ ]*/src/)" "$ZB_LOG"
+}
+
 # ZB_PRELOAD, when set, is preloaded into the program alone, not into the
 # tools the scenario runs beside it.
 zb_launch() {

@@ -39,4 +39,5 @@ kill -0 "$ZB_PID" 2>/dev/null && fail "SIGTERM while the start-up's message was 
 status=0; wait "$ZB_PID" || status=$?
 ZB_PID=""
 ((status == 0)) || fail "ended by SIGTERM at start-up with status $status"
+zb_own_leaks && fail "the program leaked memory of its own"
 echo "no sound server: ok"
