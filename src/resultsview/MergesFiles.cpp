@@ -33,18 +33,6 @@ void MergesFiles::open(const QStringList& logPaths) {
   combine();
 }
 
-int MergesFiles::badLines() const {
-  int lines = 0;
-  for (const File& file : files_) lines += file.read.badLines;
-  return lines;
-}
-
-QStringList MergesFiles::unreadable() const {
-  QStringList paths;
-  for (const File& file : files_) paths += file.read.unreadable;
-  return paths;
-}
-
 QString MergesFiles::stampOf(const QString& path) {
   const QFileInfo info(path);
   if (!info.exists()) return {};

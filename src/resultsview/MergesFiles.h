@@ -24,8 +24,6 @@ class MergesFiles {
   void open(const QStringList& logPaths);
   // Every folder's merges, in the folders' order.
   const PupilMerges& merges() const { return merges_; }
-  int badLines() const;
-  QStringList unreadable() const;
 
   // Reads again the files that changed on disk since they were read; true
   // when the merges changed.
