@@ -3,7 +3,7 @@
 
 #include "resultsview/widgets/ClassTableModel.h"
 
-#include "round/Round.h"
+#include "typing/RoundRecord.h"
 
 namespace zembrolle {
 
@@ -80,7 +80,7 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
         index.column() == Level) {
       return QStringLiteral("Le partite interrotte prima del %1\u00b0 elemento non contano "
                             "nelle medie n\u00e9 nel livello pi\u00f9 alto.")
-          .arg(Round::ItemsPerRound);
+          .arg(ItemsPerRound);
     }
     return {};
   }

@@ -26,7 +26,7 @@
 #include "content/Levels.h"
 #include "resultsview/widgets/FillingColumn.h"
 #include "resultsview/ChartPlan.h"
-#include "round/Round.h"
+#include "typing/RoundRecord.h"
 
 namespace zembrolle {
 namespace {
@@ -319,7 +319,7 @@ void PupilPanel::showPupil(const ResultsBook& book, int pupil, const RoundFilter
     cell(Missed, missed == landed.cend() ? QString() : QString::number(*missed), true);
     cell(Progress,
          finished ? QString::number(round.avanzamento)
-                  : QStringLiteral("interrotta a %1/%2").arg(round.avanzamento).arg(Round::ItemsPerRound),
+                  : QStringLiteral("interrotta a %1/%2").arg(round.avanzamento).arg(ItemsPerRound),
          true);
   }
 }
