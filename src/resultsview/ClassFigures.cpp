@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "results/CsvLogFormat.h"
-#include "results/Windows1252.h"
+#include "shared/Windows1252.h"
 #include "typing/RoundRecord.h"
 
 namespace zembrolle {
