@@ -14,20 +14,9 @@
 #include <system_error>
 #include <vector>
 
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#endif
-
 #include "results/DeliveryJournal.h"
 #include "results/LockedAppend.h"
+#include "results/SystemFile.h"
 
 namespace zembrolle {
 namespace {
@@ -80,32 +69,14 @@ std::optional<std::string> readWhole(const fs::path& path) {
 // of `path` in one step: a reader sees the old file or the new one, whole.
 bool replaceWhole(const fs::path& path, std::string_view bytes) {
   const fs::path fresh = withSuffix(path, NewFileSuffix);
-#ifdef _WIN32
-  HANDLE file = CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  bool written = true;
-  for (std::size_t done = 0; written && done < bytes.size();) {
-    DWORD n = 0;
-    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
-    written = WriteFile(file, bytes.data() + done, chunk, &n, nullptr) && n > 0;
-    done += n;
+  bool written = false;
+  {
+    SystemFile file(fresh, SystemFile::Mode::Replace);
+    if (!file.isOpen()) return false;
+    written = file.writeAll(bytes);
+    written = file.sync() && written;
+    written = file.close() && written;
   }
-  written = FlushFileBuffers(file) && written;
-  written = CloseHandle(file) && written;
-#else
-  const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  bool written = true;
-  for (std::size_t done = 0; written && done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    written = n > 0;
-    if (written) done += static_cast<std::size_t>(n);
-  }
-  written = ::fsync(fd) == 0 && written;
-  written = ::close(fd) == 0 && written;
-#endif
   std::error_code error;
   if (written) fs::rename(fresh, path, error);
   if (!written || error) {
@@ -180,22 +151,8 @@ enum class Found { Yes, No, Unknown, Unreadable };
 // Whether reading `file` is refused to this account, as opposed to failing
 // for a reason that may pass (a share that does not answer).
 bool readingRefused(const fs::path& file) {
-#ifdef _WIN32
-  HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle != INVALID_HANDLE_VALUE) {
-    CloseHandle(handle);
-    return false;
-  }
-  return GetLastError() == ERROR_ACCESS_DENIED;
-#else
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd >= 0) {
-    ::close(fd);
-    return false;
-  }
-  return errno == EACCES || errno == EPERM;
-#endif
+  const SystemFile probe(file, SystemFile::Mode::Read);
+  return !probe.isOpen() && probe.refused();
 }
 
 // Whether `record` starts a line of `target` at or after `offset`.

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <utility>
 
+#include "results/SystemFile.h"
+
 namespace zembrolle {
 
 // How long a lock is waited for; once `giveUp` is set (the program is
@@ -71,9 +73,9 @@ class FileLock {
   FileLock& operator=(const FileLock&) = delete;
 
  private:
-  FileLock(std::intptr_t handle, std::string inProcessTurn)
-      : handle_(handle), inProcessTurn_(std::move(inProcessTurn)) {}
-  std::intptr_t handle_;
+  FileLock(std::unique_ptr<SystemFile> held, std::string inProcessTurn)
+      : held_(std::move(held)), inProcessTurn_(std::move(inProcessTurn)) {}
+  std::unique_ptr<SystemFile> held_;
   std::string inProcessTurn_;  // the turn taken where the file cannot be locked; empty: none
 };
 
