@@ -68,7 +68,7 @@ void DetailLoader::start(const QStringList& paths, KeyBook::Options options) {
         };
         tail.poll(sink, DetailTail::LastLine::Take, report);
         load->stopped = *stopFlag;
-        done += tail.offset();
+        done += tail.follower().offset();
       }
       load->tails.push_back(std::move(tail));
     }

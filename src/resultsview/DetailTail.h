@@ -17,8 +17,6 @@ namespace zembrolle {
 
 class DetailTail {
  public:
-  // Far beyond any row the game writes (a few hundred bytes).
-  static constexpr qsizetype MaxLineBytes = LogFollower::DefaultLongestLine;
   using LastLine = LogFollower::LastLine;
   using Progress = LogFollower::Progress;
   using RowSink = std::function<void(const DetailRow&)>;
@@ -37,10 +35,8 @@ class DetailTail {
   // Reads from the start again at the next call.
   void rewind() { follower_.rewind(); }
 
-  const QString& path() const { return follower_.path(); }
-  bool readable() const { return follower_.readable(); }
-  int unreadableLines() const { return follower_.unreadableLines(); }
-  qint64 offset() const { return follower_.offset(); }
+  // The file, what was found there and the lines passed over.
+  const LogFollower& follower() const { return follower_; }
 
  private:
   LogFollower follower_;

@@ -60,9 +60,10 @@ int exportKeys(const QString& outFile, const QStringList& inputs, QTextStream& e
     DetailTail tail(path);
     const qint64 rowsBefore = book.rows();
     tail.poll(sink, DetailTail::LastLine::Take);
-    if (!tail.readable()) unreadable << path;
-    if (tail.readable() && book.rows() == rowsBefore && tail.unreadableLines() > 0) otherFiles << path;
-    unreadableLines += tail.unreadableLines();
+    const LogFollower& file = tail.follower();
+    if (!file.readable()) unreadable << path;
+    if (file.readable() && book.rows() == rowsBefore && file.unreadableLines() > 0) otherFiles << path;
+    unreadableLines += file.unreadableLines();
   }
   if (!unreadable.isEmpty()) {
     errors << "Non posso leggere il registro dettagliato: " << nativeList(unreadable) << Qt::endl;

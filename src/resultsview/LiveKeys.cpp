@@ -95,7 +95,7 @@ std::size_t LiveKeys::pupilCount() const { return book_.pupilCount(merges_); }
 
 int LiveKeys::unreadableLines() const {
   int lines = 0;
-  for (const DetailTail& tail : tails_) lines += tail.unreadableLines();
+  for (const DetailTail& tail : tails_) lines += tail.follower().unreadableLines();
   return lines;
 }
 

@@ -56,41 +56,41 @@ void LiveResults::setMerges(const PupilMerges& merges) {
 
 QStringList LiveResults::logPaths() const {
   QStringList paths;
-  for (const auto& tail : tails_) paths.append(tail->path());
+  for (const auto& tail : tails_) paths.append(tail->follower().path());
   return paths;
 }
 
 QStringList LiveResults::unreadableLogs() const {
   QStringList paths;
   for (const auto& tail : tails_) {
-    if (!tail->readable()) paths.append(tail->path());
+    if (!tail->follower().readable()) paths.append(tail->follower().path());
   }
   return paths;
 }
 
 int LiveResults::unreadableLines() const {
   int lines = 0;
-  for (const auto& tail : tails_) lines += tail->unreadableLines();
+  for (const auto& tail : tails_) lines += tail->follower().unreadableLines();
   return lines;
 }
 
 int LiveResults::longLines() const {
   int lines = 0;
-  for (const auto& tail : tails_) lines += tail->longLines();
+  for (const auto& tail : tails_) lines += tail->follower().longLines();
   return lines;
 }
 
 QStringList LiveResults::logProblems() const {
   QStringList problems;
   for (const auto& tail : tails_) {
-    const QString path = QDir::toNativeSeparators(tail->path());
-    switch (tail->access()) {
-      case LogTail::Access::Readable: break;
-      case LogTail::Access::Missing: problems << QStringLiteral("non trovo: %1").arg(path); break;
-      case LogTail::Access::NotAFile:
+    const QString path = QDir::toNativeSeparators(tail->follower().path());
+    switch (tail->follower().access()) {
+      case LogFollower::Access::Readable: break;
+      case LogFollower::Access::Missing: problems << QStringLiteral("non trovo: %1").arg(path); break;
+      case LogFollower::Access::NotAFile:
         problems << QStringLiteral("non \u00e8 un file: %1").arg(path);
         break;
-      case LogTail::Access::Denied: problems << QStringLiteral("non posso leggere: %1").arg(path); break;
+      case LogFollower::Access::Denied: problems << QStringLiteral("non posso leggere: %1").arg(path); break;
     }
   }
   return problems;
@@ -105,7 +105,7 @@ void LiveResults::watch() {
   // replaced under its name drops out of the watch and is added again.
   QStringList wanted;
   for (const auto& tail : tails_) {
-    const QFileInfo info(tail->path());
+    const QFileInfo info(tail->follower().path());
     wanted << (info.exists() ? info.absoluteFilePath() : info.absolutePath());
   }
   const QStringList watched = watcher_.files() + watcher_.directories();
@@ -133,7 +133,7 @@ void LiveResults::refresh() {
     // book holds each log's rounds once, in order.
     book_.clear();
     for (auto& tail : tails_) {
-      tail = std::make_unique<LogTail>(tail->path());
+      tail = std::make_unique<LogTail>(tail->follower().path());
       book_.add(tail->poll().rounds);
     }
     emit reset();

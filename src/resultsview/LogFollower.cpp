@@ -70,37 +70,10 @@ void LogFollower::take(QByteArrayView line, const LineHandler& handler) {
   if (!handler(line)) ++unreadable_;
 }
 
-LogFollower::Update LogFollower::poll(const LineHandler& handler, LastLine lastLine, const Progress& progress) {
-  Update update;
-  QFile file;
-  access_ = openLog(path_, file);
-  if (access_ != Access::Readable) {
-    // Gone: whatever it held is void; it is read from the start when it
-    // comes back.
-    update.restarted = offset_ > 0 || sizeSeen_ > 0;
-    rewind();
-    return update;
-  }
-  const qint64 size = file.size();
-  const bool stillGrowing = size != sizeSeen_;
-  if (size < offset_) {
-    update.restarted = true;
-  } else if (offset_ > 0) {
-    if (file.read(head_.size()) != head_) update.restarted = true;
-    file.seek(offset_ - before_.size());
-    if (file.read(before_.size()) != before_) update.restarted = true;
-  }
-  if (update.restarted) {
-    rewind();
-    return update;
-  }
-  sizeSeen_ = size;
-
-  file.seek(offset_);
+bool LogFollower::readLines(QFile& file, qint64 size, const LineHandler& handler, const Progress& progress,
+                            QByteArray& line) {
   qint64 at = offset_;  // the file position of the chunk's first byte
-  QByteArray line;      // the start of a line that runs on into the next chunk
-  bool stopped = false;
-  while (at < size && !stopped) {
+  while (at < size) {
     const QByteArray chunk = file.read(std::min(ChunkBytes, size - at));
     if (chunk.isEmpty()) break;
     const QByteArrayView bytes(chunk);
@@ -136,9 +109,44 @@ LogFollower::Update LogFollower::poll(const LineHandler& handler, LastLine lastL
       start = end + 1;
     }
     at += bytes.size();
-    if (progress && !progress(offset_, size)) stopped = true;
+    if (progress && !progress(offset_, size)) return true;
   }
-  if (!stopped && at == size && (lastLine == LastLine::Take || !stillGrowing) && !line.isEmpty()) {
+  // Read up to the end, a last line left without its end; or the file
+  // ended sooner than its size said, and nothing is left over.
+  if (at != size) line.clear();
+  return false;
+}
+
+LogFollower::Update LogFollower::poll(const LineHandler& handler, LastLine lastLine, const Progress& progress) {
+  Update update;
+  QFile file;
+  access_ = openLog(path_, file);
+  if (access_ != Access::Readable) {
+    // Gone: whatever it held is void; it is read from the start when it
+    // comes back.
+    update.restarted = offset_ > 0 || sizeSeen_ > 0;
+    rewind();
+    return update;
+  }
+  const qint64 size = file.size();
+  const bool stillGrowing = size != sizeSeen_;
+  if (size < offset_) {
+    update.restarted = true;
+  } else if (offset_ > 0) {
+    if (file.read(head_.size()) != head_) update.restarted = true;
+    file.seek(offset_ - before_.size());
+    if (file.read(before_.size()) != before_) update.restarted = true;
+  }
+  if (update.restarted) {
+    rewind();
+    return update;
+  }
+  sizeSeen_ = size;
+
+  file.seek(offset_);
+  QByteArray line;  // a last line without its end
+  const bool stopped = readLines(file, size, handler, progress, line);
+  if (!stopped && (lastLine == LastLine::Take || !stillGrowing) && !line.isEmpty()) {
     take(line, handler);
     offset_ += line.size();
   }

@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFile>
 #include <QString>
 
 #include <functional>
@@ -72,6 +73,9 @@ class LogFollower {
 
  private:
   void take(QByteArrayView line, const LineHandler& handler);
+  // Hands over the whole lines from offset_ up to `size`, leaving a last
+  // line without its end in `line`; true when `progress` stopped it.
+  bool readLines(QFile& file, qint64 size, const LineHandler& handler, const Progress& progress, QByteArray& line);
 
   QString path_;
   qsizetype longestLine_;

@@ -16,11 +16,9 @@ namespace zembrolle {
 
 class LogTail {
  public:
-  static constexpr qsizetype DefaultLongestLine = LogFollower::DefaultLongestLine;
   using LastLine = LogFollower::LastLine;
-  using Access = LogFollower::Access;
 
-  explicit LogTail(QString path, qsizetype longestLine = DefaultLongestLine)
+  explicit LogTail(QString path, qsizetype longestLine = LogFollower::DefaultLongestLine)
       : follower_(std::move(path), longestLine) {}
 
   struct Update {
@@ -31,12 +29,8 @@ class LogTail {
   // Reads what is new.
   Update poll(LastLine lastLine = LastLine::Wait);
 
-  const QString& path() const { return follower_.path(); }
-  Access access() const { return follower_.access(); }
-  bool readable() const { return follower_.readable(); }
-  int unreadableLines() const { return follower_.unreadableLines(); }
-  int longLines() const { return follower_.longLines(); }
-  qint64 offset() const { return follower_.offset(); }
+  // The file, what was found there and the lines passed over.
+  const LogFollower& follower() const { return follower_; }
 
  private:
   LogFollower follower_;

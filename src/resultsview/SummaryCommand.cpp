@@ -22,8 +22,8 @@ int exportSummary(const QString& outFile, const QStringList& inputs, QTextStream
   for (const QString& path : paths) {
     LogTail tail(path);
     book.add(tail.poll(LogTail::LastLine::Take).rounds);
-    if (tail.readable()) {
-      unreadableLines += tail.unreadableLines();
+    if (tail.follower().readable()) {
+      unreadableLines += tail.follower().unreadableLines();
     } else {
       unreadable << QDir::toNativeSeparators(path);
     }

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zembrolle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Following the detailed log: only what was appended is read, a line being
-// written waits, a replaced or shortened file is read again, a line too
-// long for any row is skipped and counted. The loader reads on a worker
-// thread and hands back the same figures as a reading on the spot.
+// Following the detailed log: its rows are handed over one by one, only the
+// ones appended; a replaced or shortened file is reported alone and read
+// again at the next call (how the file is followed is the follower's own
+// test). The loader reads on a worker thread and hands back the same
+// figures as a reading on the spot.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -12,10 +13,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 #include "results/tests/QtPrinters.h"
 #include "results/tests/TestFiles.h"
@@ -69,19 +66,8 @@ TEST(DetailTail, ReadsOnlyWhatWasAppended) {
   EXPECT_EQ(reader.ids, QStringList{"r2"});
   ASSERT_TRUE(append(path, next.sliced(half)));
   EXPECT_EQ(reader.poll().rows, 1);
-  EXPECT_EQ(reader.tail.unreadableLines(), 0);
-  EXPECT_EQ(reader.tail.offset(), QFileInfo(path).size());
-}
-
-TEST(DetailTail, ALastLineWithoutItsEndIsTakenOnceTheFileStopsGrowing) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath("d.csv");
-  ASSERT_TRUE(writeBytes(path, round("r1", "Rossi Mario").chopped(2)));
-  Reader reader{DetailTail(path), {}};
-  EXPECT_EQ(reader.poll().rows, 1);
-  EXPECT_EQ(reader.poll().rows, 1);
-  Reader taking{DetailTail(path), {}};
-  EXPECT_EQ(taking.poll(DetailTail::LastLine::Take).rows, 2);
+  EXPECT_EQ(reader.tail.follower().unreadableLines(), 0);
+  EXPECT_EQ(reader.tail.follower().offset(), QFileInfo(path).size());
 }
 
 TEST(DetailTail, AReplacedShortenedOrRemovedFileIsReadAgain) {
@@ -104,51 +90,10 @@ TEST(DetailTail, AReplacedShortenedOrRemovedFileIsReadAgain) {
 
   ASSERT_TRUE(QFile::remove(path));
   EXPECT_TRUE(reader.poll().restarted);
-  EXPECT_FALSE(reader.tail.readable());
+  EXPECT_FALSE(reader.tail.follower().readable());
   ASSERT_TRUE(writeBytes(path, round("r6", "Rossi Mario")));
   EXPECT_FALSE(reader.poll().restarted);
   EXPECT_EQ(reader.ids.first(), "r6");
-}
-
-TEST(DetailTail, ALineTooLongIsSkippedAndCountedWhereverItEnds) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath("d.csv");
-  const QByteArray huge(3 * DetailTail::MaxLineBytes, 'x');
-  ASSERT_TRUE(writeBytes(path, round("r1", "A") + huge + "\r\n" + round("r2", "B")));
-  Reader reader{DetailTail(path), {}};
-  EXPECT_EQ(reader.poll().rows, 4);
-  EXPECT_EQ(reader.tail.unreadableLines(), 1);
-
-  // Still being written across calls, and across the 1 MiB reads: counted
-  // once, as soon as it is known to be too long.
-  const QByteArray longer(3 << 20, 'y');
-  ASSERT_TRUE(append(path, longer));
-  EXPECT_EQ(reader.poll().rows, 0);
-  ASSERT_TRUE(append(path, longer));
-  EXPECT_EQ(reader.poll().rows, 0);
-  EXPECT_EQ(reader.tail.unreadableLines(), 2);
-  ASSERT_TRUE(append(path, "\r\n" + round("r3", "C")));
-  EXPECT_EQ(reader.poll().rows, 2);
-  EXPECT_EQ(reader.ids.first(), "r3");
-  EXPECT_EQ(reader.tail.unreadableLines(), 2);
-
-  // At the very end of a file no longer growing.
-  ASSERT_TRUE(append(path, huge));
-  reader.poll();
-  reader.poll();
-  EXPECT_EQ(reader.tail.unreadableLines(), 3);
-  EXPECT_EQ(reader.tail.offset(), QFileInfo(path).size());
-}
-
-TEST(DetailTail, NeverWaitsOnAPipe) {
-#ifdef Q_OS_UNIX
-  QTemporaryDir dir;
-  const QString fifo = dir.filePath("DatiZembDettaglio.csv");
-  ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
-  Reader reader{DetailTail(fifo), {}};
-  reader.poll(DetailTail::LastLine::Take);
-  EXPECT_FALSE(reader.tail.readable());
-#endif
 }
 
 TEST(DetailTail, FoldersStandForTheDetailedLogInThemWhateverItsCapitals) {
@@ -210,7 +155,7 @@ TEST(DetailLoader, LoadsOnAWorkerThreadInBatchesWithProgress) {
   const auto load = finished.at(0).at(0).value<std::shared_ptr<DetailLoad>>();
   ASSERT_EQ(load->tails.size(), 3u);
   EXPECT_FALSE(load->stopped);
-  EXPECT_FALSE(load->tails[2].readable());
+  EXPECT_FALSE(load->tails[2].follower().readable());
   ASSERT_TRUE(append(dir.filePath("b.csv"), round("rc", "Bianchi Luca")));
   EXPECT_EQ(load->tails[1].poll({}).rows, 2);
 }

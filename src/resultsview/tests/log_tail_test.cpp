@@ -1,24 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Zembrolle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Following a log: each read returns only the rounds appended since the
-// last one, a line still being written waits for its end, and a log that
-// was shortened or replaced is read again from its start.
+// Following the spreadsheet log: each read returns the rounds appended
+// since the last one, whatever character set their lines use, and a log
+// that was shortened or replaced is read again from its start in the same
+// call. How the file is followed is the follower's own test.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-
-#include <chrono>
-#include <future>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 #include "resultsview/LiveResults.h"
 #include "resultsview/LogTail.h"
@@ -50,132 +42,45 @@ QList<int> pointsOf(const LogTail::Update& update) {
 
 }  // namespace
 
-TEST(LogTail, ReadsOnlyWhatWasAppended) {
-  // Each read returns the new rounds alone and ends at the end of the file.
+TEST(LogTail, ReadsTheRoundsAppendedAndCountsTheLinesNoRoundIsIn) {
   QTemporaryDir dir;
   const QString path = dir.filePath("DatiZemb.csv");
   replace(path, Header + record("Rossi", 1));
   LogTail tail(path);
   EXPECT_EQ(pointsOf(tail.poll()), QList<int>({1}));
   EXPECT_EQ(pointsOf(tail.poll()), QList<int>());
-  append(path, record("Bianchi", 2) + "riga rovinata\r\n" + record("Verdi", 3));
+  // NUL bytes: a hole before a round, a line of them, one inside a name.
+  append(path, record("Bianchi", 2) + "riga rovinata\r\n" + QByteArray(512, '\0') + record("Verdi", 3) +
+                   QByteArray(40, '\0') + "\r\n" + QByteArray("Ro") + '\0' +
+                   "ssi;Liv.1 - a; 3; 0;06-14-2024 10:00:00; 40\r\n" + record("Neri", 4) +
+                   record("\xC3", 5));
   const LogTail::Update update = tail.poll();
   EXPECT_FALSE(update.restarted);
-  EXPECT_EQ(pointsOf(update), QList<int>({2, 3}));
-  EXPECT_EQ(tail.unreadableLines(), 1);
-  EXPECT_EQ(tail.offset(), QFile(path).size());
+  EXPECT_EQ(pointsOf(update), QList<int>({2, 3, 4, 5}));
+  EXPECT_EQ(tail.follower().unreadableLines(), 3);
+  EXPECT_EQ(tail.follower().offset(), QFile(path).size());
 }
 
-TEST(LogTail, WaitsForTheEndOfALineBeingWritten) {
-  // A line without its end is read once it is whole, or once the file has
-  // stopped growing with it.
-  QTemporaryDir dir;
-  const QString path = dir.filePath("DatiZemb.csv");
-  const QByteArray whole = record("Rossi", 17);
-  replace(path, Header + whole.first(20));
-  LogTail tail(path);
-  EXPECT_EQ(pointsOf(tail.poll()), QList<int>());
-  append(path, whole.sliced(20));
-  EXPECT_EQ(pointsOf(tail.poll()), QList<int>({17}));
-
-  append(path, record("Bianchi", 5).chopped(2));
-  EXPECT_EQ(pointsOf(tail.poll()), QList<int>());
-  EXPECT_EQ(pointsOf(tail.poll()), QList<int>({5}));
-  EXPECT_EQ(tail.unreadableLines(), 0);
-
-  LogTail once(path);
-  EXPECT_EQ(pointsOf(once.poll(LogTail::LastLine::Take)), QList<int>({17, 5}));
-}
-
-TEST(LogTail, ReadsAShortenedOrReplacedFileAgain) {
-  // Shorter, replaced with other bytes, gone and back: the rounds read so
-  // far are void and the file is read from its start.
+TEST(LogTail, AShortenedOrReplacedLogIsReadAgainInTheSameCall) {
+  // The rounds read so far are void, and what replaces them comes at once.
   QTemporaryDir dir;
   const QString path = dir.filePath("DatiZemb.csv");
   replace(path, Header + record("Rossi", 1) + record("Bianchi", 2) + "rotta\r\n");
   LogTail tail(path);
   EXPECT_EQ(pointsOf(tail.poll()), QList<int>({1, 2}));
-  EXPECT_EQ(tail.unreadableLines(), 1);
+  EXPECT_EQ(tail.follower().unreadableLines(), 1);
 
   replace(path, Header + record("Verdi", 3));
   LogTail::Update update = tail.poll();
   EXPECT_TRUE(update.restarted);
   EXPECT_EQ(pointsOf(update), QList<int>({3}));
-  EXPECT_EQ(tail.unreadableLines(), 0);
-
-  // Same length, other bytes, then more: a copy put in its place.
-  replace(path, Header + record("Verdi", 4) + record("Neri", 5));
-  update = tail.poll();
-  EXPECT_TRUE(update.restarted);
-  EXPECT_EQ(pointsOf(update), QList<int>({4, 5}));
+  EXPECT_EQ(tail.follower().unreadableLines(), 0);
 
   ASSERT_TRUE(QFile::remove(path));
   update = tail.poll();
   EXPECT_TRUE(update.restarted);
-  EXPECT_FALSE(tail.readable());
-  replace(path, record("Gialli", 6));
-  update = tail.poll();
-  EXPECT_TRUE(tail.readable());
-  EXPECT_EQ(pointsOf(update), QList<int>({6}));
-}
-
-TEST(LogTail, HostileFilesAreReadInBoundedPiecesAndTheirBadLinesCounted) {
-  // Each row appends its pieces one poll after another: lines too long for
-  // any round (whole, at the end, or growing across polls), NUL bytes,
-  // UTF-8 lines among Windows-1252 ones. The rounds come through, every
-  // other line is counted, and the long ones are counted as such.
-  constexpr qsizetype Limit = 1000;
-  const QByteArray longRun(3 * Limit, 'x');
-  struct Step { QByteArray appended; QList<int> points; };
-  struct Row {
-    const char* what;
-    qsizetype limit;
-    std::vector<Step> steps;
-    int unreadable;
-    int longLines;
-  };
-  const Row rows[] = {
-      {"a long line between rounds", Limit,
-       {{Header + record("Rossi", 1) + longRun + "\r\n" + record("Bianchi", 2), {1, 2}}}, 1, 1},
-      {"a line just at the limit is read, one byte more is not", Limit,
-       {{record("Rossi", 1) + QByteArray(Limit, ';') + "\n" + QByteArray(Limit + 1, ';') + "\n", {1}}}, 2, 1},
-      {"a long last line without its end", Limit,
-       {{record("Rossi", 1) + longRun, {1}}, {"", {}}}, 1, 1},
-      {"a long line written across polls, with pauses", Limit,
-       {{record("Rossi", 1) + longRun.first(Limit / 2), {1}},
-        {longRun, {}},
-        {"", {}},
-        {longRun, {}},
-        {"", {}},
-        {longRun + "\r\n" + record("Bianchi", 2), {2}}},
-       1, 1},
-      {"a line of megabytes under the usual limit", LogTail::DefaultLongestLine,
-       {{record("Rossi", 1) + QByteArray(3 << 20, 'y') + "\n" + record("Bianchi", 2), {1, 2}}}, 1, 1},
-      {"NUL bytes: a hole before a round, a line of them, one inside a name", Limit,
-       {{QByteArray(512, '\0') + record("Rossi", 1) + QByteArray(40, '\0') + "\r\n" +
-             QByteArray("Ro") + '\0' + "ssi;Liv.1 - a; 3; 0;06-14-2024 10:00:00; 40\r\n" + record("Bianchi", 2),
-         {1, 2}}},
-       2, 0},
-      {"UTF-8 and Windows-1252 lines mixed", Limit,
-       {{record("Nicol\xC3\xB2", 1) + record("Nicol\xF2", 2) + record("\xC3", 3), {1, 2, 3}}}, 0, 0},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.what);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("DatiZemb.csv");
-    replace(path, {});
-    LogTail tail(path, row.limit);
-    for (std::size_t i = 0; i < row.steps.size(); ++i) {
-      append(path, row.steps[i].appended);
-      const LogTail::Update update = tail.poll();
-      EXPECT_FALSE(update.restarted) << "poll " << i;
-      EXPECT_EQ(pointsOf(update), row.steps[i].points) << "poll " << i;
-    }
-    EXPECT_EQ(pointsOf(tail.poll(LogTail::LastLine::Take)), QList<int>());
-    EXPECT_EQ(tail.unreadableLines(), row.unreadable);
-    EXPECT_EQ(tail.longLines(), row.longLines);
-    EXPECT_EQ(tail.offset(), QFile(path).size());
-  }
+  EXPECT_TRUE(update.rounds.isEmpty());
+  EXPECT_FALSE(tail.follower().readable());
 }
 
 TEST(LogTail, NamesAreTheSameWhateverCharacterSetTheirLineUsed) {
@@ -225,7 +130,7 @@ TEST(LiveResults, AddsAppendedRoundsToThePupilsTheyBelongTo) {
   // A line that holds no round changes no pupil, but the count the
   // teacher is shown.
   QSignalSpy problems(&live, &LiveResults::problemsChanged);
-  append(usb, QByteArray(LogTail::DefaultLongestLine + 1, 'x') + "\r\n");
+  append(usb, QByteArray(LogFollower::DefaultLongestLine + 1, 'x') + "\r\n");
   live.refresh();
   EXPECT_EQ(problems.count(), 1);
   EXPECT_EQ(live.unreadableLines(), 1);
@@ -234,44 +139,3 @@ TEST(LiveResults, AddsAppendedRoundsToThePupilsTheyBelongTo) {
   live.refresh();
   EXPECT_EQ(problems.count(), 1);
 }
-
-#ifdef Q_OS_UNIX
-// A pipe or a folder under the log's name, from the start or put in place of
-// the log while it is followed, is never waited on: the log is unreadable
-// until a file is back, and the rounds read before are void.
-TEST(LogTail, PipeOrFolderUnderTheLogsNameIsNeverWaitedOn) {
-  const struct { const char* what; bool pipe; bool followedFirst; } rows[] = {
-      {"a pipe", true, false},
-      {"a folder", false, false},
-      {"a pipe put in place of the log", true, true},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.what);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("DatiZemb.csv");
-    LogTail tail(path);
-    if (row.followedFirst) {
-      replace(path, Header + record("Rossi Mario", 10));
-      ASSERT_EQ(tail.poll().rounds.size(), 1);
-      ASSERT_TRUE(QFile::remove(path));
-    }
-    if (row.pipe) {
-      ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    } else {
-      ASSERT_TRUE(QDir().mkdir(path));
-    }
-    auto polled = std::async(std::launch::async, [&tail] { return tail.poll(); });
-    if (polled.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-      // Lets the waiting read go, so the test can end and say so.
-      const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
-      if (writer >= 0) ::close(writer);
-      ADD_FAILURE() << "the read waited on the pipe";
-    }
-    const LogTail::Update update = polled.get();
-    EXPECT_TRUE(update.rounds.isEmpty());
-    EXPECT_EQ(update.restarted, row.followedFirst);
-    EXPECT_FALSE(tail.readable());
-    EXPECT_EQ(tail.access(), LogTail::Access::NotAFile);
-  }
-}
-#endif
