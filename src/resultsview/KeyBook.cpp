@@ -93,8 +93,8 @@ void KeyBook::startRound(const DetailRow& row) {
   round.roundId = row.roundId;
   round.start = row.roundStart;
   round.end = row.roundEnd;
-  round.esercizio = row.esercizio;
-  round.livello = levelOfExercise(row.esercizio);
+  round.exercise = row.esercizio;
+  round.level = levelOfExercise(row.esercizio);
   round.abandoned = row.abandoned;
   round_ = name_->rounds.size();
   name_->rounds.push_back(std::move(round));

@@ -72,8 +72,8 @@ struct RoundKeys {
   QString roundId;
   QDateTime start;
   QDateTime end;
-  QString esercizio;
-  int livello = 0;        // the N of "Liv.N"; 0 when the exercise names none
+  QString exercise;
+  int level = 0;          // the N of "Liv.N"; 0 when the exercise names none
   bool abandoned = false; // Escape ended it before its 40th item, as the class table counts it
   int items = 0;          // items shown
   int itemsLanded = 0;    // items that reached the floor: the pupil let them fall

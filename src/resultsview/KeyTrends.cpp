@@ -27,7 +27,7 @@ struct Sums {
     typed += round.typed;
     millisSum += round.millisSum;
     ++rounds;
-    level = std::max(level, round.livello);
+    level = std::max(level, round.level);
   }
 };
 
@@ -87,7 +87,7 @@ RoundsSummary summarizeRounds(const std::vector<RoundKeys>& rounds) {
     if (round.abandoned) {
       ++summary.abandoned;
     } else {
-      summary.highestLevel = std::max(summary.highestLevel, round.livello);
+      summary.highestLevel = std::max(summary.highestLevel, round.level);
     }
     // A clock set back mid-round must not take time away.
     if (round.start.isValid() && round.end.isValid())

@@ -29,7 +29,7 @@ RoundKeys round(const char* start, int level, int characters, int rightFirst, in
   RoundKeys r;
   r.start = QDateTime::fromString(QString::fromLatin1(start), Qt::ISODate);
   r.end = r.start.addSecs(90);
-  r.livello = level;
+  r.level = level;
   r.characters = characters;
   r.rightFirstKey = rightFirst;
   r.typed = typed;

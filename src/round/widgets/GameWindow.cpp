@@ -45,7 +45,7 @@ GameWindow::GameWindow(GameState& state, PlayerCommands& players, std::shared_pt
       frames_([this] { return now(); }),
       time_(std::move(time)),
       frameTimer_(time_->makeTimer(false, true, [this] { step(); })),
-      Timer1_(time_->makeTimer(true, false, [this] { tick(); })) {
+      timer1_(time_->makeTimer(true, false, [this] { tick(); })) {
   setObjectName(QStringLiteral("OUTFrm01"));
   info_ = new InfoLineLabel;
   setMenuWidget(info_->makeMenuRow(nullptr));
@@ -73,7 +73,7 @@ GameWindow::GameWindow(GameState& state, PlayerCommands& players, std::shared_pt
     frameTimer_->start(0);
   });
 
-  Timer1_->start(250);
+  timer1_->start(250);
 }
 
 void GameWindow::follow(QRect geometry, Qt::WindowStates states, int heightLess, int rowHeight) {

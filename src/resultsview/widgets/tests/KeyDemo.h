@@ -43,11 +43,11 @@ inline PupilKeys pupil(const PupilPlan& plan) {
     round.roundId = QStringLiteral("%1-%2").arg(plan.seed).arg(r);
     round.start = plan.first.addSecs(qint64(r) * plan.minutesBetween * 60);
     round.end = round.start.addSecs(150 + int(uniform(0, 60)));
-    round.livello = std::min(18, 1 + int(progress * 8) + int(uniform(0, 2)));
-    round.esercizio = QStringLiteral("Liv.%1").arg(round.livello);
+    round.level = std::min(18, 1 + int(progress * 8) + int(uniform(0, 2)));
+    round.exercise = QStringLiteral("Liv.%1").arg(round.level);
     round.abandoned = plan.abandonEvery > 0 && r % plan.abandonEvery == plan.abandonEvery - 1;
     round.items = round.abandoned ? 15 : 40;
-    round.characters = round.items * (1 + round.livello / 7);
+    round.characters = round.items * (1 + round.level / 7);
     const double accuracy = std::clamp(0.62 + 0.3 * progress + uniform(-0.08, 0.08), 0.0, 1.0);
     round.rightFirstKey = int(round.characters * accuracy);
     round.typed = round.characters - int(uniform(0, 4));

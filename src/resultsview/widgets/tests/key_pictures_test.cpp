@@ -50,7 +50,7 @@ void writeLog(const QString& folder, const std::vector<PupilKeys>& pupils) {
     for (const RoundKeys& round : pupil.rounds) {
       log.write(QStringLiteral("%1;Liv.%2; %3; %4;%5; %6\r\n")
                     .arg(pupil.name)
-                    .arg(round.livello)
+                    .arg(round.level)
                     .arg(round.rightFirstKey * 10)
                     .arg(round.characters - round.rightFirstKey)
                     .arg(round.end.toString(QStringLiteral("MM-dd-yyyy HH:mm:ss")))
