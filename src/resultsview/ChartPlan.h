@@ -68,4 +68,8 @@ struct ValueAxis {
 
 ValueAxis valueAxis(double lowest, double highest, int maxTicks);
 
+// The least step of 1, 2 or 5 times a power of ten (a tenth, a hundredth
+// too) that is not below `wanted`: every chart's axis counts in such steps.
+double niceStep(double wanted);
+
 }  // namespace zembrolle

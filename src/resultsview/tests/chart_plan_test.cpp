@@ -150,3 +150,11 @@ TEST(ValueAxis, StepsOfOneTwoOrFiveWithinTheLabelsThatFit) {
     EXPECT_LE(axis.from, c.lowest);
   }
 }
+
+TEST(NiceStep, IsTheLeastOneTwoOrFiveTimesAPowerOfTenNotBelowTheWish) {
+  // Seconds per key want tenths; points want hundreds.
+  const struct { double wanted, step; } cases[] = {
+      {0.07, 0.1}, {0.3, 0.5}, {0.5, 0.5}, {1, 1}, {1.01, 2}, {2.5, 5}, {7, 10}, {12, 20}, {450, 500}, {0, 1e-6},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(niceStep(c.wanted), c.step, c.step * 1e-9) << c.wanted;
+}

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "resultsview/LevelName.h"
 #include "resultsview/KeyTrends.h"
 #include "resultsview/KeyboardFigures.h"
 #include "resultsview/HardKeys.h"
@@ -53,7 +54,7 @@ double figuresRow(QPainter& p, double left, double y, double width, const Rounds
       {QStringLiteral("Partite giocate"), rounds},
       {QStringLiteral("Tempo di gioco"), playedTimeText(summary.playedSeconds)},
       {QStringLiteral("Livello pi\u00f9 alto completato"),
-       summary.highestLevel > 0 ? QStringLiteral("Liv.%1").arg(summary.highestLevel) : QStringLiteral("nessuno")},
+       levelShortName(summary.highestLevel, QStringLiteral("nessuno"))},
   };
   const double column = width / 3;
   double height = 0;

@@ -23,6 +23,7 @@
 #include <optional>
 #include <set>
 
+#include "resultsview/LevelName.h"
 #include "content/Levels.h"
 #include "resultsview/widgets/FillingColumn.h"
 #include "resultsview/ChartPlan.h"
@@ -123,7 +124,7 @@ void fill(QChart* chart, const std::vector<LoggedRound>& rounds, const ChartKind
       QLineSeries*& line = byLevel[point.level];
       if (!line) {
         line = new QLineSeries;
-        line->setName(point.level > 0 ? QStringLiteral("Liv.%1").arg(point.level) : QStringLiteral("Altro"));
+        line->setName(levelShortName(point.level, QStringLiteral("Altro")));
         line->setColor(levelColour(point.level));
         QPen pen = line->pen();
         pen.setWidthF(2);
@@ -195,7 +196,7 @@ QString legendHtml(const std::vector<LoggedRound>& rounds) {
   for (const int level : levels) {
     entries << QStringLiteral("<span style='color:%1'>&#9632;</span>&nbsp;%2")
                    .arg(levelColour(level).name(),
-                        level > 0 ? QStringLiteral("Liv.%1").arg(level) : QStringLiteral("Altro"));
+                        levelShortName(level, QStringLiteral("Altro")));
   }
   if (abandoned > 0) {
     if (stepFor(rounds) == ChartStep::Round) {
@@ -256,7 +257,7 @@ PupilPanel::PupilPanel(QWidget* parent)
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   // The exercise takes what the other columns leave, but keeps its level in sight.
   new FillingColumn(table_, Exercise, [this] {
-    return table_->fontMetrics().horizontalAdvance(QStringLiteral("Liv.18 - …")) + 12;
+    return table_->fontMetrics().horizontalAdvance(levelShortName(LevelCount) + QStringLiteral(" - …")) + 12;
   });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(title_);

@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "resultsview/LevelName.h"
 #include "art/ArtRenderer.h"
 #include "content/Levels.h"
 #include "resultsview/LogInputs.h"
@@ -109,7 +110,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
   period_->addItem(QStringLiteral("Tutte le partite"), int(Period::All));
   period_->setCurrentIndex(2);
   level_->addItem(QStringLiteral("Tutti i livelli"), 0);
-  for (int level = 1; level <= LevelCount; ++level) level_->addItem(QStringLiteral("Liv.%1").arg(level), level);
+  for (int level = 1; level <= LevelCount; ++level) level_->addItem(levelShortName(level), level);
 
   auto* filters = new QHBoxLayout;
   filters->addWidget(new QLabel(QStringLiteral("Cerca:")));

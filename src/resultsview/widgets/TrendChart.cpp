@@ -12,6 +12,7 @@
 #include <cmath>
 #include <optional>
 
+#include "resultsview/LevelName.h"
 #include "resultsview/KeyDetailsText.h"
 
 namespace zembrolle {
@@ -31,15 +32,6 @@ std::optional<double> valueOf(const TrendPoint& point, TrendMeasure measure) {
 QString valueText(double value, TrendMeasure measure) {
   if (measure == TrendMeasure::Accuracy) return QStringLiteral("%1%").arg(std::lround(value * 100));
   return QString::number(value, 'f', 1).replace(u'.', u',') + QStringLiteral(" s");
-}
-
-// A step of 1, 2 or 5 times a power of ten giving about four ticks.
-double niceStep(double top) {
-  const double raw = std::max(top, 1e-6) / 4;
-  const double power = std::pow(10.0, std::floor(std::log10(raw)));
-  for (const double m : {1.0, 2.0, 5.0, 10.0})
-    if (m * power >= raw) return m * power;
-  return 10 * power;
 }
 
 QString groupingWord(TrendGrouping grouping) {
@@ -76,7 +68,7 @@ QString trendPointText(const TrendPoint& point, TrendMeasure measure) {
   if (point.abandoned > 0)
     parts << (point.abandoned == 1 ? QStringLiteral("1 interrotta")
                                    : QStringLiteral("%1 interrotte").arg(point.abandoned));
-  if (point.level > 0) parts << QStringLiteral("Liv.%1").arg(point.level);
+  if (point.level > 0) parts << levelShortName(point.level);
   return parts.join(QStringLiteral(", "));
 }
 
@@ -115,7 +107,7 @@ void paintTrend(QPainter& p, const QRectF& area, const std::vector<TrendPoint>& 
     double highest = 0;
     for (const TrendPoint& point : points)
       if (const auto v = valueOf(point, measure)) highest = std::max(highest, *v);
-    step = niceStep(highest * 1.05);
+    step = niceStep(highest * 1.05 / 4);  // about four ticks
     top = std::max(step, std::ceil(highest * 1.05 / step) * step);
   }
   const auto yOf = [&](double v) { return plot.bottom() - v / top * plot.height(); };
@@ -141,7 +133,7 @@ void paintTrend(QPainter& p, const QRectF& area, const std::vector<TrendPoint>& 
     const QRectF run(plot.left() + double(i) * g.step, strip.top(), double(end - i) * g.step, strip.height());
     p.fillRect(run, StripFills[shade]);
     shade = 1 - shade;
-    const QString full = points[i].level > 0 ? QStringLiteral("Liv.%1").arg(points[i].level) : QStringLiteral("-");
+    const QString full = levelShortName(points[i].level, QStringLiteral("-"));
     const QString brief = points[i].level > 0 ? QString::number(points[i].level) : QStringLiteral("-");
     const QString text = fm.horizontalAdvance(full) < run.width() - line * 0.2   ? full
                          : fm.horizontalAdvance(brief) < run.width() - line * 0.1 ? brief
