@@ -85,6 +85,11 @@ QStringList TimeAxis::labels() const {
   return texts;
 }
 
+double TimeAxis::along(const QDateTime& when) const {
+  const double span = double(from.msecsTo(to));
+  return span > 0 ? double(from.msecsTo(when)) / span : 0.5;
+}
+
 TimeAxis timeAxis(const QDateTime& first, const QDateTime& last, int maxTicks) {
   maxTicks = std::max(maxTicks, 2);
   TimeAxis axis;

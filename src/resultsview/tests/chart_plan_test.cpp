@@ -124,6 +124,9 @@ TEST(TimeAxis, NamesHoursForOneDayAndNeverRepeatsALabel) {
       EXPECT_LE(axis.tickCount, maxTicks);
       EXPECT_LT(axis.from, first);
       EXPECT_GT(axis.to, last);
+      // Drawn inside the chart, never on its edges.
+      EXPECT_GT(axis.along(first), 0);
+      EXPECT_LT(axis.along(last), 1);
       EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
       EXPECT_EQ(axis.format == "HH:mm", first.date() == last.date());
     }
