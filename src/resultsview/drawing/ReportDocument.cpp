@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zembrolle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "resultsview/widgets/ReportDocument.h"
+#include "resultsview/drawing/ReportDocument.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>

@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zembrolle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "resultsview/widgets/FamilyPage.h"
+#include "resultsview/drawing/FamilyPage.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <utility>
@@ -15,8 +14,9 @@
 #include "resultsview/KeyTrends.h"
 #include "resultsview/KeyboardFigures.h"
 #include "resultsview/HardKeys.h"
-#include "resultsview/widgets/KeyHeatMap.h"
-#include "resultsview/widgets/TrendChart.h"
+#include "resultsview/drawing/HeatKeyboard.h"
+#include "resultsview/drawing/PdfFile.h"
+#include "resultsview/drawing/TrendPainting.h"
 
 namespace zembrolle {
 namespace {
@@ -151,32 +151,14 @@ void paintFamilyPages(QPainter& painter, QPagedPaintDevice& device, const std::v
 
 bool writeFamilyPdf(const QString& path, const std::vector<PupilKeys>& pupils, const QDate& printedOn,
                     QString* error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  {
-    QPdfWriter writer(&file);
-    writer.setResolution(PdfResolution);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    writer.setTitle(QStringLiteral("Zembrolle: pagine per le famiglie"));
-    writer.setCreator(QStringLiteral("Zembrolle"));
+  const auto paint = [&](QPdfWriter& writer) {
     QPainter painter;
-    if (!painter.begin(&writer)) {
-      if (error) *error = QStringLiteral("impossibile preparare il PDF");
-      file.cancelWriting();
-      return false;
-    }
+    if (!painter.begin(&writer)) return QStringLiteral("impossibile preparare il PDF");
     paintFamilyPages(painter, writer, pupils, printedOn);
     painter.end();
-  }
-  if (!file.commit()) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  return true;
+    return QString();
+  };
+  return writePdfFile(path, QStringLiteral("Zembrolle: pagine per le famiglie"), PdfResolution, paint, error);
 }
 
 }  // namespace zembrolle
