@@ -18,7 +18,7 @@
 #include "results/CsvLogFormat.h"
 #include "results/LogFields.h"
 #include "results/TextLogFormat.h"
-#include "results/Windows1252.h"
+#include "shared/Windows1252.h"
 #include "FuzzCheck.h"
 
 namespace {

@@ -63,10 +63,9 @@ GameWindow& Game::gameWindow() {
   return *game_;
 }
 
-void Game::endOfRound() {
-  CHIUSURA(1, state_, *main_, log_, systemWallClock, gameWindow().round().itemRecord(),
-           gameWindow().roundStartedWall());
-  practice_->showKeys(practiceKeys(gameWindow().round().itemRecord()));
+void Game::endOfRound(const RoundRecord& record) {
+  CHIUSURA(1, state_, *main_, log_, systemWallClock, record);
+  practice_->showKeys(practiceKeys(record.items));
 }
 
 void Game::start() {

@@ -40,7 +40,7 @@ class Game : public QObject {
 
  private:
   GameWindow& gameWindow();
-  void endOfRound();
+  void endOfRound(const RoundRecord& record);
 
   GameState state_;
   DeferredPlayers players_;  // the sound module, opened after the first picture

@@ -8,20 +8,18 @@
 namespace zembrolle {
 
 void CHIUSURA(int giusta, GameState& state, SummaryScreen& screen, RoundStore& store,
-              const WallClock& now, const RoundItems& items, const QDateTime& startedAt) {
+              const WallClock& now, const RoundRecord& round) {
   if (giusta == 0) return;
 
-  state.Avanzamento = state.NumElemento;
-  state.EsercizioLog = state.EsercizioCorrente;
-  const RoundRecord record{state.NomeAlunno, state.EsercizioLog, state.Punti, state.Errori,
-                           state.Avanzamento, startedAt, items};
-  const QString summary = summaryText(record);
+  state.Avanzamento = round.avanzamento;
+  state.EsercizioLog = round.esercizio;
+  const QString summary = summaryText(round);
   screen.setLabel1(QString());
   screen.setLabel2(QString());
   screen.setLabel3(0, summary);
   screen.setLabel3(1, summary);
 
-  store.store(record, now, [&screen, summary](const LogOutcome& outcome) {
+  store.store(round, now, [&screen, summary](const LogOutcome& outcome) {
     const QString notice = outcome.notice();
     // Another screen may have taken the labels meanwhile; it stays.
     if (notice.isEmpty() || screen.label3(0) != summary) return;

@@ -14,14 +14,13 @@
 namespace zembrolle {
 
 // `giusta` 0 does nothing. Any other value sets `Avanzamento` and
-// `EsercizioLog`, hands the round to `store` and
+// `EsercizioLog` from the round's record, hands the record to `store` and
 // writes the summary into `Label3` items 0 and 1 after emptying `Label1` and
 // `Label2`, at once, without waiting for the files. When the logs are
 // written, a line saying what became of the record (kept on this computer,
 // lost, kept rounds delivered) is added to the summary, if it is still on
-// screen. `items` and `startedAt` (the round window's first showing) go
-// with the record to the detailed log.
+// screen.
 void CHIUSURA(int giusta, GameState& state, SummaryScreen& screen, RoundStore& store,
-              const WallClock& now, const RoundItems& items = {}, const QDateTime& startedAt = {});
+              const WallClock& now, const RoundRecord& round);
 
 }  // namespace zembrolle

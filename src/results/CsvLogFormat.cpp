@@ -5,7 +5,7 @@
 
 #include "results/CsvLogSyntax.h"
 #include "results/LogFields.h"
-#include "results/Windows1252.h"
+#include "shared/Windows1252.h"
 
 #include <QStringList>
 

@@ -12,7 +12,7 @@
 #include <QString>
 
 #include "results/LoggedRound.h"
-#include "results/RoundRecord.h"
+#include "typing/RoundRecord.h"
 
 namespace zembrolle {
 

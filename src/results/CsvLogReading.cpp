@@ -13,7 +13,7 @@
 #include "results/CsvLogFormat.h"
 #include "results/CsvLogSyntax.h"
 #include "results/LogFields.h"
-#include "results/Windows1252.h"
+#include "shared/Windows1252.h"
 
 namespace zembrolle {
 namespace {

@@ -7,25 +7,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <climits>
 #include <optional>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#endif
-
 #include "results/CsvLogFormat.h"
 #include "results/DetailLogFormat.h"
 #include "results/SystemDataFolder.h"
 #include "results/TextLogFormat.h"
-#include "results/Windows1252.h"
+#include "shared/Settings.h"
+#include "shared/Text.h"
 
 namespace zembrolle {
 namespace {
@@ -46,11 +38,6 @@ QString baseOrCurrent(const QString& dir) {
   return QDir(dir.isEmpty() ? QDir::currentPath() : dir).absolutePath();
 }
 
-QString withTrailingSeparator(QString path) {
-  if (!path.endsWith(u'/')) path.append(u'/');
-  return path;
-}
-
 DataFolderChoice unusable(const char* why) { return {QString(), QString::fromUtf8(why), false}; }
 
 DataFolderChoice usableFolder(const QString& folder) {
@@ -61,38 +48,12 @@ DataFolderChoice usableFolder(const QString& folder) {
 
 }  // namespace
 
-std::optional<QString> decodeDataFolderText(QByteArrayView bytes) {
-  const auto strictly = [](QStringDecoder::Encoding encoding, QByteArrayView body) {
-    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(body);
-    return decoder.hasError() ? std::nullopt : std::optional<QString>(text);
-  };
-  if (bytes.startsWith("\xFF\xFE")) {
-    return strictly(QStringDecoder::Utf16LE, bytes.sliced(2).first((bytes.size() - 2) & ~qsizetype(1)));
-  }
-  if (bytes.startsWith("\xFE\xFF")) {
-    return strictly(QStringDecoder::Utf16BE, bytes.sliced(2).first((bytes.size() - 2) & ~qsizetype(1)));
-  }
-  if (bytes.startsWith("\xEF\xBB\xBF")) return strictly(QStringDecoder::Utf8, bytes.sliced(3));
-  // A Windows editor saves its code page; Linux tools and this program's own
-  // fresh file write UTF-8, which Windows-1252 text almost never forms.
-  if (auto utf8 = strictly(QStringDecoder::Utf8, bytes)) return utf8;
-  return fromWindows1252(bytes);
-}
-
 namespace {
 
 QString firstLine(const QString& text) {
   qsizetype end = 0;
   while (end < text.size() && text[end] != u'\n' && text[end] != u'\r') ++end;
   return text.first(end);
-}
-
-bool hasControlCharacter(const QString& line) {
-  for (const QChar c : line) {
-    if (c.category() == QChar::Other_Control) return true;
-  }
-  return false;
 }
 
 #ifndef Q_OS_WIN
@@ -120,36 +81,6 @@ const char* lengthProblem(const QString& folder) {
   return nullptr;
 }
 
-// The first bytes of an ordinary file, or nothing when `path` is not one or
-// cannot be read. A pipe or a device under the name is never waited on.
-std::optional<QByteArray> readFileStart(const QString& path) {
-#ifdef Q_OS_UNIX
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat status {};
-  std::optional<QByteArray> bytes;
-  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-    QByteArray read(MaxReadBytes, Qt::Uninitialized);
-    qsizetype filled = 0;
-    while (filled < read.size()) {
-      const ssize_t n = ::read(fd, read.data() + filled, static_cast<size_t>(read.size() - filled));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      filled += n;
-    }
-    read.truncate(filled);
-    bytes = read;
-  }
-  ::close(fd);
-  return bytes;
-#else
-  if (!QFileInfo(path).isFile()) return std::nullopt;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return file.read(MaxReadBytes);
-#endif
-}
-
 }  // namespace
 
 QString defaultDataFolderLine() {
@@ -160,16 +91,30 @@ QString defaultDataFolderLine() {
 #endif
 }
 
-QString findDataFolderFile(const QString& dir) {
-  const QDir folder(baseOrCurrent(dir));
-  const QString exact = QString::fromLatin1(DataFolderFileName);
-  if (QFileInfo(folder.filePath(exact)).isFile()) return folder.filePath(exact);
-  const QStringList files =
-      folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-  for (const QString& name : files) {
-    if (name.compare(exact, Qt::CaseInsensitive) == 0) return folder.filePath(name);
+QString newDataFolderLine(const QString& systemFile) {
+  return systemDataFolderLine(systemFile).value_or(defaultDataFolderLine());
+}
+
+bool makeDataFolder(const DataFolderChoice& choice) {
+  const QDir folder(choice.folder);
+  if (folder.exists()) return true;
+  if (choice.isDefault) return QDir().mkpath(choice.folder);
+  const QString path = QDir::cleanPath(choice.folder);
+  const QFileInfo parent(QFileInfo(path).absolutePath());
+  return parent.isDir() && QDir().mkdir(path);
+}
+
+QString findFileAnyCase(const QString& dir, const QString& name) {
+  const QDir folder(dir);
+  if (QFileInfo(folder.filePath(name)).isFile()) return folder.filePath(name);
+  for (const QString& found : folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+    if (found.compare(name, Qt::CaseInsensitive) == 0) return folder.filePath(found);
   }
   return {};
+}
+
+QString findDataFolderFile(const QString& dir) {
+  return findFileAnyCase(baseOrCurrent(dir), QString::fromLatin1(DataFolderFileName));
 }
 
 bool ensureDataFolderFile(const QString& dir) {
@@ -191,7 +136,7 @@ bool ensureDataFolderFile(const QString& dir) {
 
 DataFolderChoice dataFolderChoice(QByteArrayView fileStart, const QString& baseDir) {
   const QString base = baseOrCurrent(baseDir);
-  const std::optional<QString> text = decodeDataFolderText(fileStart);
+  const std::optional<QString> text = decodeSettingsText(fileStart);
   if (!text) return unusable("testo illeggibile");
   const QString raw = firstLine(*text).trimmed();
   if (raw.contains(QChar(0))) return unusable("carattere nullo nella riga");
@@ -221,7 +166,7 @@ DataFolderChoice readDataFolderChoice(const QString& dir) {
   const QString base = baseOrCurrent(dir);
   const QString file = findDataFolderFile(base);
   const std::optional<QByteArray> bytes =
-      file.isEmpty() ? std::nullopt : readFileStart(file);
+      file.isEmpty() ? std::nullopt : readOrdinaryFileStart(file, MaxReadBytes);
   if (!bytes) return usableFolder(base);
   return dataFolderChoice(*bytes, base);
 }

@@ -12,6 +12,8 @@
 
 #include <optional>
 
+#include "results/SystemDataFolder.h"
+
 namespace zembrolle {
 
 inline constexpr char DataFolderFileName[] = "percorso.txt";
@@ -28,15 +30,24 @@ struct DataFolderChoice {
   bool usable() const { return !folder.isEmpty(); }
 };
 
-// The text of a data-folder file: UTF-16 or UTF-8 by its byte-order mark,
-// UTF-8 when it is valid, Windows-1252 otherwise; nothing when the bytes are
-// not what their mark says.
-std::optional<QString> decodeDataFolderText(QByteArrayView bytes);
-
 // The line a fresh data-folder file holds: "C:\Quadernix\" on Windows, the
 // "Quadernix" folder in the user's home elsewhere; always with its trailing
 // separator.
 QString defaultDataFolderLine();
+
+// The line a new data-folder file gets: the school-wide folder when the
+// school's file names one, the built-in default otherwise.
+QString newDataFolderLine(const QString& systemFile = SystemDataFolderFile);
+
+// Makes the chosen folder, as the choice allows: the default with its
+// parents, any other only inside a folder that exists, so a mistyped line
+// never grows a tree of folders where nobody would look for the logs. True
+// when the folder is there afterwards.
+bool makeDataFolder(const DataFolderChoice& choice);
+
+// The file `name` in `dir`, matched without regard to case; empty when
+// none.
+QString findFileAnyCase(const QString& dir, const QString& name);
 
 // The data-folder file in `dir`, matched without regard to case (a file
 // copied from a Windows machine may be "Percorso.txt"); empty when none.

@@ -10,7 +10,7 @@
 #include "results/CsvLogFormat.h"
 #include "results/CsvLogSyntax.h"
 #include "results/DetailLogSyntax.h"
-#include "results/Windows1252.h"
+#include "shared/Windows1252.h"
 #include "results/WrongKeysText.h"
 
 namespace zembrolle {

@@ -18,8 +18,8 @@
 #include <optional>
 #include <string_view>
 
-#include "results/RoundRecord.h"
-#include "round/ItemRecord.h"
+#include "typing/RoundRecord.h"
+#include "typing/ItemRecord.h"
 
 namespace zembrolle {
 

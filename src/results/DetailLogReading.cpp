@@ -11,7 +11,7 @@
 #include "results/CsvLogSyntax.h"
 #include "results/DetailLogFormat.h"
 #include "results/DetailLogSyntax.h"
-#include "results/Windows1252.h"
+#include "shared/Windows1252.h"
 #include "results/WrongKeysText.h"
 
 namespace zembrolle {

@@ -19,6 +19,7 @@
 #include "results/DetailLogFormat.h"
 #include "results/NativePath.h"
 #include "results/TextLogFormat.h"
+#include "shared/Text.h"
 
 namespace zembrolle {
 namespace {
@@ -34,11 +35,7 @@ constexpr char KeptFolderName[] = "DaConsegnare";
 // Beside the kept rounds: the earlier versions' rounds have been mentioned.
 constexpr char EarlierMentionedFile[] = "turni-precedenti-segnalati";
 
-QString withSlash(QString folder) {
-  folder = QDir::fromNativeSeparators(folder);
-  if (!folder.isEmpty() && !folder.endsWith(u'/')) folder.append(u'/');
-  return folder;
-}
+QString withSlash(const QString& folder) { return withTrailingSeparator(QDir::fromNativeSeparators(folder)); }
 
 QString appDataFolder() {
   return withSlash(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
@@ -47,21 +44,6 @@ QString appDataFolder() {
 QString fallbackFolderOf(const QString& configured) {
   return withSlash(configured.isEmpty() ? appDataFolder() + QString::fromLatin1(KeptFolderName)
                                         : configured);
-}
-
-// The default folder is made with its parents; any other only inside a
-// folder that exists, so a mistyped line never grows a tree of folders
-// where nobody would look for the logs.
-void makeDataFolder(const DataFolderChoice& choice) {
-  const QDir folder(choice.folder);
-  if (folder.exists()) return;
-  if (choice.isDefault) {
-    QDir().mkpath(choice.folder);
-    return;
-  }
-  const QString path = QDir::cleanPath(choice.folder);
-  const QFileInfo parent(QFileInfo(path).absolutePath());
-  if (parent.isDir()) QDir().mkdir(path);
 }
 
 RecordStore storeOf(LineStore line) {

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "results/NearestWindows1252.h"
-#include "results/Windows1252.h"
+#include "shared/Windows1252.h"
 
 namespace zembrolle {
 namespace {

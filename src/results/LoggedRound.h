@@ -7,7 +7,7 @@
 
 #include <QDateTime>
 
-#include "results/RoundRecord.h"
+#include "typing/RoundRecord.h"
 
 namespace zembrolle {
 

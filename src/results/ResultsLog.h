@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "results/RoundRecord.h"
+#include "typing/RoundRecord.h"
 #include "results/WallClock.h"
 
 namespace zembrolle {

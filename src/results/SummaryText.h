@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "results/RoundRecord.h"
+#include "typing/RoundRecord.h"
 
 namespace zembrolle {
 

@@ -10,9 +10,11 @@
 
 #include <optional>
 
+#include "shared/Settings.h"
+
 namespace zembrolle {
 
-inline constexpr char SystemDataFolderFile[] = "/etc/zembrolle/percorso.txt";
+inline const QString SystemDataFolderFile = schoolSettingsFile(u"percorso.txt");
 
 // The folder named by the system-wide file `path`, with a trailing separator;
 // nothing when the file is missing, unreadable, not a plain file, or names
@@ -21,11 +23,6 @@ inline constexpr char SystemDataFolderFile[] = "/etc/zembrolle/percorso.txt";
 // It must be an absolute path without control characters, or the
 // pupils' logs would go somewhere nobody meant; a refused file is reported
 // once as a warning.
-std::optional<QString> systemDataFolderLine(
-    const QString& path = QString::fromLatin1(SystemDataFolderFile));
-
-// The line a new "percorso.txt" gets: the school-wide folder when the file
-// names one, the built-in default otherwise.
-QString newDataFolderLine(const QString& systemFile = QString::fromLatin1(SystemDataFolderFile));
+std::optional<QString> systemDataFolderLine(const QString& path = SystemDataFolderFile);
 
 }  // namespace zembrolle

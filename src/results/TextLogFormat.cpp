@@ -4,7 +4,7 @@
 #include "results/TextLogFormat.h"
 
 #include "results/LogFields.h"
-#include "results/Windows1252.h"
+#include "shared/Windows1252.h"
 #include "shared/Text.h"
 
 namespace zembrolle {

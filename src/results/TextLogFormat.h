@@ -8,7 +8,7 @@
 #include <QByteArray>
 #include <QDateTime>
 
-#include "results/RoundRecord.h"
+#include "typing/RoundRecord.h"
 
 namespace zembrolle {
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <optional>
 
-#include "results/Windows1252.h"
+#include "shared/Windows1252.h"
 
 namespace zembrolle {
 namespace {

@@ -9,8 +9,8 @@
 #include <cstdlib>
 
 #include "results/CsvLogFormat.h"
-#include "results/Windows1252.h"
-#include "round/Round.h"
+#include "shared/Windows1252.h"
+#include "typing/RoundRecord.h"
 
 namespace zembrolle {
 
@@ -57,7 +57,7 @@ QString periodTitle(Period period, QDate today, QDate first, QDate last) {
   return QStringLiteral("Tutte le partite, dal %1 al %2").arg(day(first), day(last));
 }
 
-bool isFinished(const LoggedRound& round) { return round.avanzamento >= Round::ItemsPerRound; }
+bool isFinished(const LoggedRound& round) { return round.avanzamento >= ItemsPerRound; }
 
 PupilFigures pupilFigures(const ResultsBook& book, int pupil, const RoundFilter& filter) {
   const Pupil& who = book.pupils()[static_cast<std::size_t>(pupil)];

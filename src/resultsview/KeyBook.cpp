@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "results/CsvLogFormat.h"
-#include "round/Round.h"
+#include "typing/RoundRecord.h"
 
 namespace zembrolle {
 namespace {
@@ -118,7 +118,7 @@ void KeyBook::add(const DetailRow& row) {
     if (row.outcome == ItemRecord::Outcome::Atterrato) ++round->itemsLanded;
     // Escape on the last item still reached it: the class table, which
     // knows only how far a round got, counts that round finished too.
-    if (row.itemPosition >= Round::ItemsPerRound) round->abandoned = false;
+    if (row.itemPosition >= ItemsPerRound) round->abandoned = false;
   }
   const int wrongKeys = wrongKeyCount(row);
   const QChar key = keyOf(row.character);

@@ -3,7 +3,7 @@
 
 #include "resultsview/KeyboardFigures.h"
 
-#include "round/keyboard/ItalianKeyboard.h"
+#include "typing/ItalianKeyboard.h"
 
 namespace zembrolle {
 

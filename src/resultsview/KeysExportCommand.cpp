@@ -9,7 +9,7 @@
 
 #include "results/CsvLogFormat.h"
 #include "results/CsvLogSyntax.h"
-#include "results/Windows1252.h"
+#include "shared/Windows1252.h"
 #include "resultsview/DetailTail.h"
 #include "resultsview/KeyBook.h"
 #include "resultsview/LogInputs.h"

@@ -13,35 +13,19 @@
 #include "results/DataFolder.h"
 #include "results/DetailLogFormat.h"
 #include "results/SystemDataFolder.h"
+#include "shared/Settings.h"
 
 namespace zembrolle {
 
 QString fileInFolder(const QString& folder, const QString& exact) {
-  const QDir dir(folder);
-  if (QFileInfo(dir.filePath(exact)).isFile()) return QDir::cleanPath(dir.absoluteFilePath(exact));
-  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
-    if (name.compare(exact, Qt::CaseInsensitive) == 0) {
-      return QDir::cleanPath(dir.absoluteFilePath(name));
-    }
-  }
-  return QDir::cleanPath(dir.absoluteFilePath(exact));
+  const QString found = findFileAnyCase(folder, exact);
+  return QDir::cleanPath(found.isEmpty() ? QDir(folder).absoluteFilePath(exact) : QFileInfo(found).absoluteFilePath());
 }
-
-namespace {
-
-// Where the folder opened last is kept: the same for the window and the
-// commands, whatever name the application object was given.
-QSettings lastFolderSettings() {
-  return QSettings(QStringLiteral("Zembrolle"), QStringLiteral("zembrolle-risultati"));
-}
-constexpr QStringView LastFolderKey = u"ultimaCartella";
-
-}  // namespace
 
 ClassFolderPlaces classFolderPlaces(const QString& baseDir) {
   return {baseDir.isEmpty() ? QDir::currentPath() : baseDir, QDir::homePath(),
-          QString::fromLatin1(SystemDataFolderFile),
-          lastFolderSettings().value(LastFolderKey.toString()).toString()};
+          SystemDataFolderFile,
+          accountSettings(AccountProgram::Results).value(QString::fromLatin1(accountkey::LastClassFolder)).toString()};
 }
 
 QString classFolder(const ClassFolderPlaces& places) {
@@ -56,7 +40,7 @@ QString classFolder(const ClassFolderPlaces& places) {
 }
 
 void rememberClassFolder(const QString& folder) {
-  lastFolderSettings().setValue(LastFolderKey.toString(), QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+  accountSettings(AccountProgram::Results).setValue(QString::fromLatin1(accountkey::LastClassFolder), QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
 }
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "round/ItemRecord.h"
+#include "typing/ItemRecord.h"
 
 namespace zembrolle {
 

@@ -24,9 +24,10 @@
 
 #include "content/ItemGeneration.h"
 #include "content/UniformRandom.h"
-#include "round/ItemRecord.h"
+#include "round/ItemRecorder.h"
 #include "round/RoundEvent.h"
 #include "shared/GameState.h"
+#include "typing/RoundRecord.h"
 
 namespace zembrolle {
 
@@ -66,7 +67,7 @@ using ItemSource =
 
 class Round {
  public:
-  static constexpr int ItemsPerRound = 40;
+  static constexpr int ItemsPerRound = zembrolle::ItemsPerRound;
   // The character Escape types: it abandons the round.
   static constexpr char16_t Escape = 27;
   static constexpr double OpeningPause = 0.5;

@@ -5,6 +5,9 @@
 // Small text helpers the screens and logs share.
 
 #include <QString>
+#include <QStringView>
+
+#include <algorithm>
 
 namespace zembrolle {
 
@@ -21,6 +24,19 @@ inline QString fitText(const QString& text, int width) {
 inline QString infoLine(const QString& pupil, const QString& exercise) {
   return QStringLiteral("  ") + fitText(QStringLiteral("Alunno : ") + pupil, 50) +
          fitText(QStringLiteral("Esercizio : ") + exercise, 90);
+}
+
+// Whether `text` holds a control character (a NUL, a line end, a tab...):
+// never part of a name or a folder someone meant.
+inline bool hasControlCharacter(QStringView text) {
+  return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+// `folder` ending in a separator: `separator` is added unless it ends in
+// "/" or "\" already; an empty text stays empty.
+inline QString withTrailingSeparator(QString folder, QChar separator = u'/') {
+  if (!folder.isEmpty() && !folder.endsWith(u'/') && !folder.endsWith(u'\\')) folder.append(separator);
+  return folder;
 }
 
 }  // namespace zembrolle

@@ -77,7 +77,7 @@ struct Closing {
   GameState state = roundJustPlayed();
   RecordingScreen screen;
   ScriptedLog log;
-  void run(int giusta = 1) { CHIUSURA(giusta, state, screen, log, fixedClock); }
+  void run(int giusta = 1) { CHIUSURA(giusta, state, screen, log, fixedClock, closingRecord(state)); }
 };
 
 }  // namespace
@@ -172,7 +172,7 @@ TEST(Chiusura, UnwritableDataFolderStillShowsTheSummaryAndKeepsTheRecordLocally)
   {
     ResultsWriter writer(std::make_unique<FileResultsLog>(
         FileResultsLog::Places{work.path(), fallback, std::chrono::milliseconds(100)}));
-    CHIUSURA(1, state, screen, writer, fixedClock);
+    CHIUSURA(1, state, screen, writer, fixedClock, closingRecord(state));
     writer.waitUntilWritten();
     QCoreApplication::sendPostedEvents(&writer);
   }
@@ -193,7 +193,7 @@ TEST(Chiusura, TheRoundsItemsGoWithItsRecord) {
   items.items = {{1, 4.0, "q", ItemRecord::Outcome::Interrotto,
                   {{u'q', 1, CharRecord::State::Untyped, std::nullopt, "w"}}}};
   const QDateTime started(QDate(2024, 5, 6), QTime(10, 9, 0));
-  CHIUSURA(1, closing.state, closing.screen, closing.log, fixedClock, items, started);
+  CHIUSURA(1, closing.state, closing.screen, closing.log, fixedClock, closingRecord(closing.state, started, items));
   ASSERT_EQ(closing.log.appended.size(), 1u);
   EXPECT_EQ(closing.log.appended.front().items, items);
   EXPECT_EQ(closing.log.appended.front().startedAt, started);

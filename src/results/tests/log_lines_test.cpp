@@ -23,7 +23,7 @@
 #include "results/LockedAppend.h"
 #include "results/LogFields.h"
 #include "results/ResultsWriter.h"
-#include "results/Windows1252.h"
+#include "shared/Windows1252.h"
 
 using namespace zembrolle;
 using namespace zembrolle::testing;

@@ -9,7 +9,7 @@
 #include <QStringEncoder>
 
 #include "QtPrinters.h"
-#include "results/Windows1252.h"
+#include "shared/Windows1252.h"
 
 using namespace zembrolle;
 

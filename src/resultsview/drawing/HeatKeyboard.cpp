@@ -9,8 +9,8 @@
 
 #include "resultsview/HeatScale.h"
 #include "resultsview/KeyDetailsText.h"
-#include "round/keyboard/ItalianKeyboard.h"
-#include "round/keyboard/KeyShape.h"
+#include "typing/ItalianKeyboard.h"
+#include "typing/KeyShape.h"
 
 namespace zembrolle {
 

@@ -10,7 +10,7 @@
 #include <QString>
 
 #include "resultsview/KeyboardFigures.h"
-#include "round/keyboard/ItalianKeyboard.h"
+#include "typing/ItalianKeyboard.h"
 
 class QPainter;
 

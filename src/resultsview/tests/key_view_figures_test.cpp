@@ -17,7 +17,7 @@
 #include "resultsview/HardKeys.h"
 #include "results/tests/QtPrinters.h"
 #include "resultsview/tests/KeyFiguresByHand.h"
-#include "round/keyboard/ItalianKeyboard.h"
+#include "typing/ItalianKeyboard.h"
 
 using namespace zembrolle;
 using zembrolle::testing::figures;

@@ -4,7 +4,7 @@
 #include "resultsview/widgets/ClassTableModel.h"
 
 #include "resultsview/LevelName.h"
-#include "round/Round.h"
+#include "typing/RoundRecord.h"
 
 namespace zembrolle {
 
@@ -81,7 +81,7 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
         index.column() == Level) {
       return QStringLiteral("Le partite interrotte prima del %1\u00b0 elemento non contano "
                             "nelle medie n\u00e9 nel livello pi\u00f9 alto.")
-          .arg(Round::ItemsPerRound);
+          .arg(ItemsPerRound);
     }
     return {};
   }

@@ -10,7 +10,7 @@
 #include <QToolTip>
 
 #include "resultsview/KeyDetailsText.h"
-#include "round/keyboard/ItalianKeyboard.h"
+#include "typing/ItalianKeyboard.h"
 
 namespace zembrolle {
 

@@ -15,7 +15,7 @@
 #include "resultsview/drawing/PupilChartPainting.h"
 #include "resultsview/widgets/FillingColumn.h"
 #include "resultsview/widgets/PupilChartView.h"
-#include "round/Round.h"
+#include "typing/RoundRecord.h"
 
 namespace zembrolle {
 namespace {
@@ -113,7 +113,7 @@ void PupilPanel::showPupil(const ResultsBook& book, int pupil, const RoundFilter
     cell(Missed, missed == landed.cend() ? QString() : QString::number(*missed), true);
     cell(Progress,
          finished ? QString::number(round.avanzamento)
-                  : QStringLiteral("interrotta a %1/%2").arg(round.avanzamento).arg(Round::ItemsPerRound),
+                  : QStringLiteral("interrotta a %1/%2").arg(round.avanzamento).arg(ItemsPerRound),
          true);
   }
 }

@@ -3,25 +3,22 @@
 
 #include "round/keyboard/KeyboardSetting.h"
 
-#include <QFile>
 #include <QSettings>
 
 namespace zembrolle {
 
-namespace {
-const QString Key = QStringLiteral("tastiera");
-}
-
 KeyboardMode loadKeyboardMode(const QString& schoolFile) {
-  QSettings settings;
-  if (const auto mine = keyboardModeFromWord(settings.value(Key).toString())) return *mine;
-  QFile file(schoolFile);
+  const QString key = QString::fromLatin1(accountkey::KeyboardMode);
+  if (const auto mine = keyboardModeFromWord(accountSettings(AccountProgram::Game).value(key).toString())) {
+    return *mine;
+  }
   // A word we do not know is no choice at all: the usual default stands.
-  if (file.open(QIODevice::ReadOnly))
-    if (const auto school = keyboardModeFromWord(QString::fromUtf8(file.readLine(64)))) return *school;
+  if (const auto school = keyboardModeFromWord(readSchoolLine(schoolFile).line.value_or(QString()))) return *school;
   return DefaultKeyboardMode;
 }
 
-void saveKeyboardMode(KeyboardMode mode) { QSettings().setValue(Key, keyboardModeWord(mode)); }
+void saveKeyboardMode(KeyboardMode mode) {
+  accountSettings(AccountProgram::Game).setValue(QString::fromLatin1(accountkey::KeyboardMode), keyboardModeWord(mode));
+}
 
 }  // namespace zembrolle

@@ -7,7 +7,7 @@
 #include "round_fixture.h"
 
 #include "content/Pools.h"
-#include "round/keyboard/ItalianKeyboard.h"
+#include "typing/ItalianKeyboard.h"
 #include "round/keyboard/KeyboardHint.h"
 
 using namespace zembrolle;

@@ -15,8 +15,8 @@
 
 #include <set>
 
-#include "round/keyboard/ItalianKeyboard.h"
-#include "round/keyboard/KeyShape.h"
+#include "typing/ItalianKeyboard.h"
+#include "typing/KeyShape.h"
 #include "round/keyboard/KeyboardSetting.h"
 #include "round/widgets/GameSurface.h"
 #include "round/widgets/KeyboardView.h"

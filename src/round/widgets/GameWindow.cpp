@@ -239,7 +239,9 @@ void GameWindow::showNoLevelMessage() {
                  QStringLiteral("Seleziona il gioco"));
 }
 
-void GameWindow::endOfRound() { emit roundClosing(); }
+void GameWindow::endOfRound() {
+  emit roundClosing(closingRecord(state_, roundStartedWall_, round_.itemRecord()));
+}
 
 void GameWindow::roundFinished() {
   frameTimer_->stop();

@@ -56,15 +56,13 @@ class GameWindow : public QMainWindow, private RoundListener {
   PanelBar* statusPanels() const { return panels_; }
   GameSurface* surface() const { return surface_; }
   const Round& round() const { return round_; }
-  // The wall-clock time at which the last round was shown: with
-  // wallTimeOf() it dates the items of round().itemRecord().
-  QDateTime roundStartedWall() const { return roundStartedWall_; }
 
   // A round leaves the window by these two signals, in this order.
  signals:
   // The round is over and its effects silent: its summary and its record
-  // are due, before the window hides.
-  void roundClosing();
+  // are due, before the window hides. The record holds all the round has to
+  // say, its items dated from when the window was shown.
+  void roundClosing(const zembrolle::RoundRecord& record);
   // The round has run to its end (or was abandoned) and the window is hidden.
   void roundOver();
 

@@ -5,7 +5,7 @@
 
 #include <QPainter>
 
-#include "round/keyboard/KeyShape.h"
+#include "typing/KeyShape.h"
 
 namespace zembrolle {
 

@@ -13,7 +13,7 @@
 
 #include <optional>
 
-#include "round/keyboard/ItalianKeyboard.h"
+#include "typing/ItalianKeyboard.h"
 
 namespace zembrolle {
 

@@ -6,7 +6,7 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "round/keyboard/ItalianKeyboard.h"
+#include "typing/ItalianKeyboard.h"
 #include "round/widgets/KeyboardView.h"
 #include "shared/Trace.h"
 

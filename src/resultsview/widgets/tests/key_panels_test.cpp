@@ -24,7 +24,7 @@
 #include "results/tests/QtPrinters.h"
 #include "resultsview/tests/KeyFiguresByHand.h"
 #include "resultsview/widgets/tests/KeyDemo.h"
-#include "round/keyboard/ItalianKeyboard.h"
+#include "typing/ItalianKeyboard.h"
 
 using namespace zembrolle;
 using zembrolle::testing::figures;

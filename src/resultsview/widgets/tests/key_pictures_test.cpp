@@ -25,7 +25,7 @@
 #include "resultsview/widgets/ResultsWindow.h"
 #include "resultsview/widgets/TrendChart.h"
 #include "resultsview/widgets/tests/KeyDemo.h"
-#include "round/keyboard/ItalianKeyboard.h"
+#include "typing/ItalianKeyboard.h"
 
 using namespace zembrolle;
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zembrolle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "round/keyboard/KeyShape.h"
+#include "typing/KeyShape.h"
 
 namespace zembrolle::keyboard {
 

@@ -11,7 +11,7 @@
 #include <QPointF>
 #include <QRectF>
 
-#include "round/keyboard/ItalianKeyboard.h"
+#include "typing/ItalianKeyboard.h"
 
 namespace zembrolle::keyboard {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zembrolle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "results/Windows1252.h"
+#include "shared/Windows1252.h"
 
 #include <QList>
 
