@@ -83,14 +83,8 @@ LogFollower::Update LogFollower::poll(const LineHandler& handler, LastLine lastL
   }
   const qint64 size = file.size();
   const bool stillGrowing = size != sizeSeen_;
-  if (size < offset_) {
+  if (replaced(file, size)) {
     update.restarted = true;
-  } else if (offset_ > 0) {
-    if (file.read(head_.size()) != head_) update.restarted = true;
-    file.seek(offset_ - before_.size());
-    if (file.read(before_.size()) != before_) update.restarted = true;
-  }
-  if (update.restarted) {
     rewind();
     return update;
   }
@@ -144,6 +138,19 @@ LogFollower::Update LogFollower::poll(const LineHandler& handler, LastLine lastL
   }
   // With nothing more to come, a long last line ends with the file.
   if (!stopped && lastLine == LastLine::Take) skipping_ = false;
+  keepMarks(file);
+  return update;
+}
+
+bool LogFollower::replaced(QFile& file, qint64 size) const {
+  if (size < offset_) return true;
+  if (offset_ == 0) return false;
+  if (file.read(head_.size()) != head_) return true;
+  file.seek(offset_ - before_.size());
+  return file.read(before_.size()) != before_;
+}
+
+void LogFollower::keepMarks(QFile& file) {
   const qint64 kept = qMin(offset_, CheckBytes);
   if (kept > 0 && file.seek(offset_ - kept)) {
     before_ = file.read(kept);
@@ -151,7 +158,6 @@ LogFollower::Update LogFollower::poll(const LineHandler& handler, LastLine lastL
     before_.clear();
   }
   head_ = kept > 0 && file.seek(0) ? file.read(kept) : QByteArray();
-  return update;
 }
 
 }  // namespace zembrolle

@@ -17,6 +17,8 @@
 
 #include <functional>
 
+class QFile;
+
 namespace zembrolle {
 
 class LogFollower {
@@ -72,6 +74,11 @@ class LogFollower {
 
  private:
   void take(QByteArrayView line, const LineHandler& handler);
+  // Whether the file is no longer the one read so far: shorter, or other
+  // bytes at its start or just before where the reading stopped.
+  bool replaced(QFile& file, qint64 size) const;
+  // Remembers those bytes for the next call.
+  void keepMarks(QFile& file);
 
   QString path_;
   qsizetype longestLine_;
