@@ -85,6 +85,11 @@ QStringList TimeAxis::labels() const {
   return texts;
 }
 
+double TimeAxis::along(const QDateTime& when) const {
+  const double span = double(from.msecsTo(to));
+  return span > 0 ? double(from.msecsTo(when)) / span : 0.5;
+}
+
 TimeAxis timeAxis(const QDateTime& first, const QDateTime& last, int maxTicks) {
   maxTicks = std::max(maxTicks, 2);
   TimeAxis axis;
@@ -146,19 +151,21 @@ ValueAxis valueAxis(double lowest, double highest, int maxTicks) {
   const double from = std::min(0.0, lowest);
   // A little room above the highest point, so its marker is not cut.
   const double top = std::max(highest, from) + (std::max(highest, from) - from) / 10 + 1;
-  const double wanted = (top - from) / (maxTicks - 1);
-  double step = std::pow(10.0, std::floor(std::log10(std::max(wanted, 1.0))));
-  for (const double times : {1.0, 2.0, 5.0, 10.0}) {
-    if (times * step >= wanted) {
-      step *= times;
-      break;
-    }
-  }
+  // Counts of points or errors: whole steps.
+  const double step = niceStep(std::max((top - from) / (maxTicks - 1), 1.0));
   ValueAxis axis;
   axis.step = step;
   axis.from = std::floor(from / step) * step;
   axis.to = std::ceil(top / step) * step;
   return axis;
+}
+
+double niceStep(double wanted) {
+  wanted = std::max(wanted, 1e-6);
+  const double power = std::pow(10.0, std::floor(std::log10(wanted)));
+  for (const double times : {1.0, 2.0, 5.0})
+    if (times * power >= wanted) return times * power;
+  return 10 * power;
 }
 
 }  // namespace zembrolle

@@ -49,6 +49,8 @@ struct TimeAxis {
 
   // Every tick's label, as the chart will show them.
   QStringList labels() const;
+  // Where `when` lies along the axis: 0 at `from`, 1 at `to`.
+  double along(const QDateTime& when) const;
 };
 
 // An axis that holds every time strictly inside it, at most `maxTicks`
@@ -63,9 +65,15 @@ struct ValueAxis {
   double to = 1;
   double step = 1;
   int tickCount() const { return int(std::lround((to - from) / step)) + 1; }
+  // Where `value` lies along the axis: 0 at `from`, 1 at `to`.
+  double along(double value) const { return (value - from) / (to - from); }
   bool operator==(const ValueAxis&) const = default;
 };
 
 ValueAxis valueAxis(double lowest, double highest, int maxTicks);
+
+// The least step of 1, 2 or 5 times a power of ten (a tenth, a hundredth
+// too) that is not below `wanted`: every chart's axis counts in such steps.
+double niceStep(double wanted);
 
 }  // namespace zembrolle

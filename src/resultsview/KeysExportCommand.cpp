@@ -4,7 +4,6 @@
 #include "resultsview/KeysExportCommand.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -15,6 +14,7 @@
 #include "resultsview/KeyBook.h"
 #include "resultsview/LogInputs.h"
 #include "resultsview/PupilNames.h"
+#include "resultsview/WholeFile.h"
 
 namespace zembrolle {
 namespace {
@@ -82,11 +82,9 @@ int exportKeys(const QString& outFile, const QStringList& inputs, QTextStream& e
     return 1;
   }
 
-  QSaveFile out(outFile);
-  const QByteArray bytes = keysCsv(book.pupils(merges.merges));
-  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-    errors << "Non posso scrivere " << QDir::toNativeSeparators(outFile) << ": " << out.errorString()
-           << Qt::endl;
+  QString error;
+  if (!saveWholeFile(outFile, keysCsv(book.pupils(merges.merges)), &error)) {
+    errors << "Non posso scrivere " << QDir::toNativeSeparators(outFile) << ": " << error << Qt::endl;
     return 1;
   }
   errors << "Righe non lette: " << unreadableLines + book.contradictoryRows() << Qt::endl;

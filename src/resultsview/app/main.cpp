@@ -3,8 +3,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
 
@@ -13,6 +12,7 @@
 
 #include "resultsview/KeysExportCommand.h"
 #include "resultsview/SummaryCommand.h"
+#include "resultsview/drawing/ClassReport.h"
 #include "resultsview/widgets/ResultsWindow.h"
 #include "shared/CommandLine.h"
 #include "shared/GraphicalSession.h"
@@ -70,33 +70,20 @@ int runKeysExport(int argc, char** argv) {
   return zembrolle::exportKeys(outFile, args, errors);
 }
 
-// Without showing the window: the report of the class view, with the first
-// pupil's charts, written as a PDF file.
+// Without a window: the report of the class view, with the first pupil's
+// charts, written as a PDF file.
 int runPdf(int argc, char** argv) {
   // A report needs no screen: scripts run it where there is none.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QStringList args = QApplication::arguments().mid(2);
+  QGuiApplication app(argc, argv);
+  QStringList args = QGuiApplication::arguments().mid(2);
   QTextStream errors(stderr);
   if (args.isEmpty()) {
     errors << "Uso: zembrolle-risultati --pdf FILE [CARTELLA o CSV...]" << Qt::endl;
     return 2;
   }
   const QString outFile = args.takeFirst();
-  zembrolle::ResultsWindow window;
-  window.openLogs(args);
-  const QStringList unreadable = window.live().unreadableLogs();
-  if (unreadable.size() == window.live().logPaths().size()) {
-    errors << "Nessun file di risultati leggibile: " << unreadable.join(QStringLiteral(", ")) << Qt::endl;
-    return 1;
-  }
-  QFile::remove(outFile);
-  if (!window.savePdf(outFile)) {
-    errors << "Non posso scrivere " << QDir::toNativeSeparators(outFile) << Qt::endl;
-    return 1;
-  }
-  errors << "Righe non lette: " << window.live().unreadableLines() << Qt::endl;
-  return 0;
+  return zembrolle::exportReport(outFile, args, errors);
 }
 
 }  // namespace

@@ -124,6 +124,9 @@ TEST(TimeAxis, NamesHoursForOneDayAndNeverRepeatsALabel) {
       EXPECT_LE(axis.tickCount, maxTicks);
       EXPECT_LT(axis.from, first);
       EXPECT_GT(axis.to, last);
+      // Drawn inside the chart, never on its edges.
+      EXPECT_GT(axis.along(first), 0);
+      EXPECT_LT(axis.along(last), 1);
       EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
       EXPECT_EQ(axis.format == "HH:mm", first.date() == last.date());
     }
@@ -149,4 +152,12 @@ TEST(ValueAxis, StepsOfOneTwoOrFiveWithinTheLabelsThatFit) {
     EXPECT_LT(c.highest, axis.to);
     EXPECT_LE(axis.from, c.lowest);
   }
+}
+
+TEST(NiceStep, IsTheLeastOneTwoOrFiveTimesAPowerOfTenNotBelowTheWish) {
+  // Seconds per key want tenths; points want hundreds.
+  const struct { double wanted, step; } cases[] = {
+      {0.07, 0.1}, {0.3, 0.5}, {0.5, 0.5}, {1, 1}, {1.01, 2}, {2.5, 5}, {7, 10}, {12, 20}, {450, 500}, {0, 1e-6},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(niceStep(c.wanted), c.step, c.step * 1e-9) << c.wanted;
 }

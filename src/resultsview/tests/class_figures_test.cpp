@@ -6,7 +6,9 @@
 // are those of the rounds the filter lets through.
 #include <gtest/gtest.h>
 
+#include "content/Levels.h"
 #include "resultsview/ClassFigures.h"
+#include "resultsview/LevelName.h"
 #include "results/CsvLogFormat.h"
 #include "results/tests/QtPrinters.h"
 
@@ -163,4 +165,17 @@ TEST(MeanText, HasOneDecimalRoundedHalfAwayFromZero) {
       {9, 4, "2,3"},  {1, 4, "0,3"},   {1, 8, "0,1"},    {-1, 4, "-0,3"}, {-1, 100, "0,0"},
       {601, 3, "200,3"}, {0, 5, "0,0"}, {7, 1, "7,0"}, {1234567, 1, "1234567,0"}, {5, 0, ""}};
   for (const auto& c : cases) EXPECT_EQ(meanText(c.sum, c.count), c.text) << c.sum << "/" << c.count;
+}
+
+TEST(LevelShortName, IsHowEveryExerciseBeginsAndReadsBackAsItsLevel) {
+  // The view's short name and the game's catalogue agree, and the log's
+  // reader finds the level again in it; a round without a level takes the
+  // caller's word for it.
+  for (int level = 1; level <= LevelCount; ++level) {
+    const QString name = levelShortName(level, QStringLiteral("nessuno"));
+    EXPECT_TRUE(QString::fromUtf16(findLevel(level)->text).startsWith(name + QStringLiteral(" - "))) << level;
+    EXPECT_EQ(levelOfExercise(name + QStringLiteral(" - x")), level);
+  }
+  EXPECT_EQ(levelShortName(0, QStringLiteral("Altro")), QStringLiteral("Altro"));
+  EXPECT_EQ(levelShortName(0), QString());
 }

@@ -3,6 +3,7 @@
 
 #include "resultsview/widgets/ClassTableModel.h"
 
+#include "resultsview/LevelName.h"
 #include "typing/RoundRecord.h"
 
 namespace zembrolle {
@@ -93,7 +94,7 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
     case Best: return row.bestPoints;
     case MeanPoints: return meanText(row.pointsSum, row.finished);
     case MeanErrors: return meanText(row.errorsSum, row.finished);
-    case Level: return row.highestLevel > 0 ? QStringLiteral("Liv.%1").arg(row.highestLevel) : QString();
+    case Level: return levelShortName(row.highestLevel);
   }
   return {};
 }

@@ -2,30 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The teacher's keyboard: the Italian keys coloured by how often each was
-// got wrong, or by how long the pupil took to find it, with the figure
-// printed on the key and a legend under it. Pointing at a key tells its
-// figures; a click keeps them shown. The same drawing goes on paper.
+// The teacher's keyboard on screen (drawn by HeatKeyboard): pointing at a
+// key tells its figures; a click keeps them shown.
 
 #include <QWidget>
 
 #include "resultsview/KeyboardFigures.h"
+#include "resultsview/drawing/HeatKeyboard.h"
 
 namespace zembrolle {
-
-enum class HeatView { Errors, Times };
-
-// Draws the keyboard and its legend into `area`, as large as fits,
-// centred; `marked` (an index of keyboard::italianKeys(), or -1) gets a
-// thick outline.
-void paintHeatKeyboard(QPainter& painter, const QRectF& area, const KeyboardFigures& figures, HeatView view,
-                       int marked = -1);
-// Where key `index` lies when the keyboard is drawn into `area`.
-QRectF heatKeyRect(const QRectF& area, int index);
-// The key at `point` of a keyboard drawn into `area`, -1 for none.
-int heatKeyAt(const QRectF& area, const QPointF& point);
-// Height over width of the drawing, legend included.
-double heatKeyboardAspect();
 
 class KeyHeatMap : public QWidget {
   Q_OBJECT

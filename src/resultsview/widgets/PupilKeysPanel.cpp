@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "resultsview/LevelName.h"
 #include "resultsview/KeyboardFigures.h"
 #include "resultsview/HardKeys.h"
 #include "resultsview/widgets/KeyHeatBox.h"
@@ -25,7 +26,7 @@ QString summaryText(const PupilKeys& pupil) {
     text += summary.abandoned == 1 ? QStringLiteral(" (1 interrotta)")
                                    : QStringLiteral(" (%1 interrotte)").arg(summary.abandoned);
   text += QStringLiteral(", %1 di gioco").arg(playedTimeText(summary.playedSeconds));
-  if (summary.highestLevel > 0) text += QStringLiteral(", livello pi\u00f9 alto Liv.%1").arg(summary.highestLevel);
+  if (summary.highestLevel > 0) text += QStringLiteral(", livello pi\u00f9 alto ") + levelShortName(summary.highestLevel);
   return text;
 }
 

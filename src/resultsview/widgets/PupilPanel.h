@@ -13,15 +13,12 @@
 #include "resultsview/ClassFigures.h"
 #include "resultsview/KeyFigures.h"
 
-class QChart;
-class QChartView;
 class QLabel;
 class QTableWidget;
 
 namespace zembrolle {
 
-// The colour a level has in every chart.
-QColor levelColour(int level);
+class PupilChartView;
 
 class PupilPanel : public QWidget {
   Q_OBJECT
@@ -41,21 +38,15 @@ class PupilPanel : public QWidget {
   // of their own, whatever the window's size (or whether it is shown).
   QImage chartsImage() const;
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
-  // Draws both charts and the legend for the rounds shown, with as many
-  // time labels as the width holds.
+  // Both charts and the legend for the rounds shown.
   void fillCharts();
 
   QLabel* title_;
-  QChartView* points_;
-  QChartView* errors_;
+  PupilChartView* points_;
+  PupilChartView* errors_;
   QLabel* legend_;
   QTableWidget* table_;
-  int ticks_ = 0;
-  int valueTicks_ = 0;
   QString name_;
   std::vector<LoggedRound> shown_;  // the rounds in the charts, in time order
 };

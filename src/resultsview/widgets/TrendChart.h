@@ -2,26 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// A pupil's accuracy or speed over time: one point per round, day or week,
-// the level of each stretch in a strip under it, the rounds ended with
-// Escape marked apart. Black on white with shapes, so it prints in grey;
-// the same drawing goes on paper.
+// A pupil's accuracy or speed over time on screen (drawn by paintTrend);
+// pointing at a point tells what it stands for.
 
 #include <QWidget>
 
 #include <vector>
 
-#include "resultsview/KeyTrends.h"
+#include "resultsview/TrendPlan.h"
 
 namespace zembrolle {
-
-enum class TrendMeasure { Accuracy, Speed };
-
-void paintTrend(QPainter& painter, const QRectF& area, const std::vector<TrendPoint>& points,
-                TrendMeasure measure, TrendGrouping grouping);
-// What one point stands for, in words: "10/03: 85%, 3 partite, 1
-// interrotta, Liv.4".
-QString trendPointText(const TrendPoint& point, TrendMeasure measure);
 
 class TrendChart : public QWidget {
   Q_OBJECT
@@ -39,6 +29,8 @@ class TrendChart : public QWidget {
   bool event(QEvent* event) override;
 
  private:
+  QRectF chartArea() const;
+
   TrendMeasure measure_;
   TrendGrouping grouping_ = TrendGrouping::Round;
   std::vector<TrendPoint> points_;

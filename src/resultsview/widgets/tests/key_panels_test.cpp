@@ -17,7 +17,7 @@
 #include <QTest>
 
 #include "resultsview/widgets/ClassKeysPanel.h"
-#include "resultsview/widgets/FamilyPage.h"
+#include "resultsview/drawing/FamilyPage.h"
 #include "resultsview/widgets/KeyHeatBox.h"
 #include "resultsview/widgets/PupilKeysPanel.h"
 #include "resultsview/widgets/TrendChart.h"

@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Zembrolle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "resultsview/widgets/ReportDocument.h"
+#include "resultsview/drawing/ReportDocument.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QUrl>
+
+#include "resultsview/LevelName.h"
 
 namespace zembrolle {
 namespace {
@@ -74,8 +76,7 @@ std::unique_ptr<QTextDocument> reportDocument(const ReportContents& contents,
                   .arg(roundTimeText(row.latest))
                   .arg(row.bestPoints)
                   .arg(meanText(row.pointsSum, row.finished), meanText(row.errorsSum, row.finished),
-                       row.highestLevel > 0 ? QStringLiteral("Liv.%1").arg(row.highestLevel)
-                                            : QString());
+                       levelShortName(row.highestLevel));
     }
     html += QStringLiteral("</table>");
   }

@@ -1,21 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Zembrolle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "resultsview/widgets/FamilyPage.h"
+#include "resultsview/drawing/FamilyPage.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <utility>
 
+#include "resultsview/LevelName.h"
 #include "resultsview/KeyTrends.h"
 #include "resultsview/KeyboardFigures.h"
 #include "resultsview/HardKeys.h"
-#include "resultsview/widgets/KeyHeatMap.h"
-#include "resultsview/widgets/TrendChart.h"
+#include "resultsview/drawing/HeatKeyboard.h"
+#include "resultsview/drawing/PdfFile.h"
+#include "resultsview/drawing/TrendPainting.h"
 
 namespace zembrolle {
 namespace {
@@ -53,7 +54,7 @@ double figuresRow(QPainter& p, double left, double y, double width, const Rounds
       {QStringLiteral("Partite giocate"), rounds},
       {QStringLiteral("Tempo di gioco"), playedTimeText(summary.playedSeconds)},
       {QStringLiteral("Livello pi\u00f9 alto completato"),
-       summary.highestLevel > 0 ? QStringLiteral("Liv.%1").arg(summary.highestLevel) : QStringLiteral("nessuno")},
+       levelShortName(summary.highestLevel, QStringLiteral("nessuno"))},
   };
   const double column = width / 3;
   double height = 0;
@@ -150,32 +151,14 @@ void paintFamilyPages(QPainter& painter, QPagedPaintDevice& device, const std::v
 
 bool writeFamilyPdf(const QString& path, const std::vector<PupilKeys>& pupils, const QDate& printedOn,
                     QString* error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  {
-    QPdfWriter writer(&file);
-    writer.setResolution(PdfResolution);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    writer.setTitle(QStringLiteral("Zembrolle: pagine per le famiglie"));
-    writer.setCreator(QStringLiteral("Zembrolle"));
+  const auto paint = [&](QPdfWriter& writer) {
     QPainter painter;
-    if (!painter.begin(&writer)) {
-      if (error) *error = QStringLiteral("impossibile preparare il PDF");
-      file.cancelWriting();
-      return false;
-    }
+    if (!painter.begin(&writer)) return QStringLiteral("impossibile preparare il PDF");
     paintFamilyPages(painter, writer, pupils, printedOn);
     painter.end();
-  }
-  if (!file.commit()) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  return true;
+    return QString();
+  };
+  return writePdfFile(path, QStringLiteral("Zembrolle: pagine per le famiglie"), PdfResolution, paint, error);
 }
 
 }  // namespace zembrolle
