@@ -18,8 +18,8 @@ LogsRead readLogsOnce(const QStringList& inputs, const QString& baseDir) {
   for (const QString& path : logs.paths) {
     LogTail tail(path);
     logs.book.add(tail.poll(LogTail::LastLine::Take).rounds);
-    if (tail.readable()) {
-      logs.unreadableLines += tail.unreadableLines();
+    if (tail.follower().readable()) {
+      logs.unreadableLines += tail.follower().unreadableLines();
     } else {
       logs.unreadable << QDir::toNativeSeparators(path);
     }

@@ -55,6 +55,10 @@ struct PulseOutput::Connection {
   std::vector<float> mix;
   std::vector<std::int16_t> samples;
 
+  // Both under the loop's lock, once the context is ready.
+  void learnServerKind();
+  bool connectStream();
+
   ~Connection() {
     if (loop) pa_threaded_mainloop_stop(loop);
     if (endTimer) pa_threaded_mainloop_get_api(loop)->time_free(endTimer);
@@ -190,6 +194,45 @@ PulseOutput::PulseOutput() = default;
 
 PulseOutput::~PulseOutput() { close(); }
 
+void PulseOutput::Connection::learnServerKind() {
+  // PipeWire's server takes its sound from the queue in its graph's steps,
+  // ahead of what is heard by as much as its graph is set to: what is
+  // queued there is never written over, and the queue is short.
+  pa_operation* op = pa_context_get_server_info(
+      context,
+      [](pa_context*, const pa_server_info* info, void* data) {
+        auto* conn = static_cast<Connection*>(data);
+        conn->pipeWire = info && info->server_name && std::strstr(info->server_name, "PipeWire");
+        conn->serverKnown = true;
+        signalLoop(conn->loop);
+      },
+      this);
+  if (!op) return;
+  waitFor([&] { return serverKnown || pa_operation_get_state(op) != PA_OPERATION_RUNNING; });
+  pa_operation_unref(op);
+}
+
+bool PulseOutput::Connection::connectStream() {
+  const pa_sample_spec spec{PA_SAMPLE_S16NE, Mixer::SampleRate, Channels};
+  stream = pa_stream_new(context, "Zembrolle", &spec, nullptr);
+  if (!stream) return false;
+  pa_stream_set_state_callback(
+      stream, [](pa_stream*, void* mainLoop) { signalLoop(mainLoop); }, loop);
+  pa_stream_set_write_callback(
+      stream, [](pa_stream*, std::size_t, void* conn) { static_cast<Connection*>(conn)->fill(); }, this);
+  const pa_buffer_attr attr = queueOf(pipeWire ? ShortQueueMillis : QueueMillis);
+  mixer->holdEnds(true);
+  base = releasedTo = mixer->renderedFrames();
+  const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING |
+                                                     PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_NOT_MONOTONIC);
+  return pa_stream_connect_playback(stream, nullptr, &attr, flags, nullptr, nullptr) == 0 &&
+         waitFor([&] {
+           const auto state = pa_stream_get_state(stream);
+           return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
+         }) &&
+         pa_stream_get_state(stream) == PA_STREAM_READY;
+}
+
 bool PulseOutput::open(Mixer& mixer) {
   if (isOpen()) return true;
   close();
@@ -225,42 +268,8 @@ bool PulseOutput::open(Mixer& mixer) {
     return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
   }) && pa_context_get_state(c->context) == PA_CONTEXT_READY;
   if (ok) {
-    // PipeWire's server takes its sound from the queue in its graph's
-    // steps, ahead of what is heard by as much as its graph is set to: what
-    // is queued there is never written over, and the queue is short.
-    pa_operation* op = pa_context_get_server_info(
-        c->context,
-        [](pa_context*, const pa_server_info* info, void* data) {
-          auto* conn = static_cast<Connection*>(data);
-          conn->pipeWire = info && info->server_name && std::strstr(info->server_name, "PipeWire");
-          conn->serverKnown = true;
-          signalLoop(conn->loop);
-        },
-        c.get());
-    if (op) {
-      c->waitFor([&] { return c->serverKnown || pa_operation_get_state(op) != PA_OPERATION_RUNNING; });
-      pa_operation_unref(op);
-    }
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, Mixer::SampleRate, Channels};
-    c->stream = pa_stream_new(c->context, "Zembrolle", &spec, nullptr);
-    ok = c->stream != nullptr;
-  }
-  if (ok) {
-    pa_stream_set_state_callback(
-        c->stream, [](pa_stream*, void* loop) { signalLoop(loop); }, c->loop);
-    pa_stream_set_write_callback(
-        c->stream, [](pa_stream*, std::size_t, void* conn) { static_cast<Connection*>(conn)->fill(); }, c.get());
-    const pa_buffer_attr attr = queueOf(c->pipeWire ? ShortQueueMillis : QueueMillis);
-    mixer.holdEnds(true);
-    c->base = c->releasedTo = mixer.renderedFrames();
-    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING |
-                                                       PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_NOT_MONOTONIC);
-    ok = pa_stream_connect_playback(c->stream, nullptr, &attr, flags, nullptr, nullptr) == 0 &&
-         c->waitFor([&] {
-           const auto state = pa_stream_get_state(c->stream);
-           return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
-         }) &&
-         pa_stream_get_state(c->stream) == PA_STREAM_READY;
+    c->learnServerKind();
+    ok = c->connectStream();
   }
   if (c->patience) api->time_free(std::exchange(c->patience, nullptr));
   if (ok) {

@@ -99,7 +99,7 @@ class GameWindow : public QMainWindow, private RoundListener {
   FrameScheduler frames_;
   std::shared_ptr<WindowTime> time_;
   std::unique_ptr<WakeTimer> frameTimer_;
-  std::unique_ptr<WakeTimer> timer1_;
+  std::unique_ptr<WakeTimer> timer1_;  // Timer1: the status bar's tick, four times a second
   LocalClock localClock_;  // the date and time the status bar shows
   GameSurface* surface_;
   PanelBar* panels_;

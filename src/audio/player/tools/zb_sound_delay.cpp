@@ -197,6 +197,97 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+// The moments the explosion was started and the music halted, and when
+// the explosion's restarts at its end began.
+struct Trials {
+  std::vector<Clock::time_point> starts, stops;
+  Clock::time_point loopFrom;
+};
+
+Trials runTrials(QCoreApplication& app, Recorder& recorder, MediaPlayer& explosion, MediaPlayer& music, int times) {
+  Trials t;
+  int restartsLeft = 0;
+  QObject::connect(&explosion, &MediaPlayer::done, [&](int code) {
+    if (code != MediaPlayer::Successful || restartsLeft == 0) return;
+    --restartsLeft;
+    explosion.command(PlayerCommand::Prev);
+    explosion.command(PlayerCommand::Play);
+  });
+  int step = 0;
+  QTimer timer;
+  // Every 700 ms one thing happens: the explosion starts over a quiet
+  // device, the music starts, the music is halted a second later.
+  timer.setInterval(700);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    const int trial = step / 4;
+    const int phase = step % 4;
+    ++step;
+    if (trial == times) {
+      timer.stop();
+      // The explosion over and over, as the music at its end.
+      restartsLeft = times;
+      t.loopFrom = Clock::now();
+      explosion.command(PlayerCommand::Prev);
+      explosion.command(PlayerCommand::Play);
+      const int length = static_cast<int>(explosion.length() * 1000);
+      QTimer::singleShot((times + 1) * length + 700, &app, &QCoreApplication::quit);
+      return;
+    }
+    if (phase == 0) {
+      explosion.command(PlayerCommand::Prev);
+      t.starts.push_back(Clock::now());
+      explosion.command(PlayerCommand::Play);
+    } else if (phase == 1) {
+      explosion.command(PlayerCommand::Stop);
+    } else if (phase == 2) {
+      music.command(PlayerCommand::Play);
+    } else {
+      t.stops.push_back(Clock::now());
+      music.command(PlayerCommand::Stop);
+    }
+  });
+  // The device is open and quiet for a while first, as before a round: a
+  // sound server's device that was idle can take a moment or two to follow
+  // a new stream, whatever the output.
+  QTimer::singleShot(500, [&] { recorder.restart(); });
+  QTimer::singleShot(3000, &timer, qOverload<>(&QTimer::start));
+  app.exec();
+  return t;
+}
+
+// Prints each delay heard and their medians; 1 when one was not heard.
+int reportDelays(Recorder& recorder, MediaPlayer& explosion, const Trials& t, int times) {
+  int status = 0;
+  auto delays = [&](const char* what, const std::vector<Clock::time_point>& moments, bool loud) {
+    std::vector<double> found;
+    for (const auto& at : moments) {
+      if (auto delay = loud ? recorder.firstLoud(at) : recorder.firstQuiet(at)) {
+        std::printf("%s %.1f\n", what, *delay);
+        found.push_back(*delay);
+      } else {
+        std::printf("%s not heard\n", what);
+        status = 1;
+      }
+    }
+    return found;
+  };
+  const std::vector<double> startDelays = delays("start", t.starts, true);
+  const std::vector<double> stopDelays = delays("stop", t.stops, false);
+  // Onset to onset is the explosion's length and the silence between.
+  std::vector<double> gaps;
+  const std::vector<double> onsets = recorder.onsets(t.loopFrom);
+  for (std::size_t i = 1; i < onsets.size(); ++i) {
+    gaps.push_back(onsets[i] - onsets[i - 1] - explosion.length() * 1000);
+    std::printf("restart %.1f\n", gaps.back());
+  }
+  if (gaps.size() != static_cast<std::size_t>(times)) {
+    std::printf("restarts heard %zu of %d\n", gaps.size(), times);
+    status = 1;
+  }
+  std::printf("median start %.1f stop %.1f restart %.1f\n", median(startDelays), median(stopDelays), median(gaps));
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -232,82 +323,6 @@ int main(int argc, char** argv) {
   std::printf("output: %s\n", engine.outputDriver().c_str());
   if (seamless) return playSeamless(app, recorder, explosion, music);
 
-  std::vector<Clock::time_point> starts, stops;
-  Clock::time_point loopFrom;
-  int restartsLeft = 0;
-  QObject::connect(&explosion, &MediaPlayer::done, [&](int code) {
-    if (code != MediaPlayer::Successful || restartsLeft == 0) return;
-    --restartsLeft;
-    explosion.command(PlayerCommand::Prev);
-    explosion.command(PlayerCommand::Play);
-  });
-  int step = 0;
-  QTimer timer;
-  // Every 700 ms one thing happens: the explosion starts over a quiet
-  // device, the music starts, the music is halted a second later.
-  timer.setInterval(700);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    const int trial = step / 4;
-    const int phase = step % 4;
-    ++step;
-    if (trial == times) {
-      timer.stop();
-      // The explosion over and over, as the music at its end.
-      restartsLeft = times;
-      loopFrom = Clock::now();
-      explosion.command(PlayerCommand::Prev);
-      explosion.command(PlayerCommand::Play);
-      const int length = static_cast<int>(explosion.length() * 1000);
-      QTimer::singleShot((times + 1) * length + 700, &app, &QCoreApplication::quit);
-      return;
-    }
-    if (phase == 0) {
-      explosion.command(PlayerCommand::Prev);
-      starts.push_back(Clock::now());
-      explosion.command(PlayerCommand::Play);
-    } else if (phase == 1) {
-      explosion.command(PlayerCommand::Stop);
-    } else if (phase == 2) {
-      music.command(PlayerCommand::Play);
-    } else {
-      stops.push_back(Clock::now());
-      music.command(PlayerCommand::Stop);
-    }
-  });
-  // The device is open and quiet for a while first, as before a round: a
-  // sound server's device that was idle can take a moment or two to follow
-  // a new stream, whatever the output.
-  QTimer::singleShot(500, [&] { recorder.restart(); });
-  QTimer::singleShot(3000, &timer, qOverload<>(&QTimer::start));
-  app.exec();
-
-  int status = 0;
-  auto delays = [&](const char* what, const std::vector<Clock::time_point>& moments, bool loud) {
-    std::vector<double> found;
-    for (const auto& at : moments) {
-      if (auto delay = loud ? recorder.firstLoud(at) : recorder.firstQuiet(at)) {
-        std::printf("%s %.1f\n", what, *delay);
-        found.push_back(*delay);
-      } else {
-        std::printf("%s not heard\n", what);
-        status = 1;
-      }
-    }
-    return found;
-  };
-  const std::vector<double> startDelays = delays("start", starts, true);
-  const std::vector<double> stopDelays = delays("stop", stops, false);
-  // Onset to onset is the explosion's length and the silence between.
-  std::vector<double> gaps;
-  const std::vector<double> onsets = recorder.onsets(loopFrom);
-  for (std::size_t i = 1; i < onsets.size(); ++i) {
-    gaps.push_back(onsets[i] - onsets[i - 1] - explosion.length() * 1000);
-    std::printf("restart %.1f\n", gaps.back());
-  }
-  if (gaps.size() != static_cast<std::size_t>(times)) {
-    std::printf("restarts heard %zu of %d\n", gaps.size(), times);
-    status = 1;
-  }
-  std::printf("median start %.1f stop %.1f restart %.1f\n", median(startDelays), median(stopDelays), median(gaps));
-  return status;
+  const Trials trials = runTrials(app, recorder, explosion, music, times);
+  return reportDelays(recorder, explosion, trials, times);
 }
