@@ -69,8 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rounds += static_cast<int>(update.rounds.size());
         // Every round is a line of its own: never more rounds than lines could hold.
         check(rounds <= total / 2 + 1);
-        check(tail.offset() >= 0 && tail.offset() <= total);
-        check(tail.longLines() <= tail.unreadableLines());
+        const LogFollower& file = tail.follower();
+        check(file.offset() >= 0 && file.offset() <= total);
+        check(file.longLines() <= file.unreadableLines());
         break;
       }
     }
