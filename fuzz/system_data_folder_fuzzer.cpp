@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "results/DataFolder.h"
 #include "results/SystemDataFolder.h"
 #include "FuzzCheck.h"
 
