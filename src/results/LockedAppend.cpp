@@ -4,17 +4,6 @@
 #include "results/LockedAppend.h"
 
 #include <algorithm>
-#include <map>
-#include <mutex>
-
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#else
-#include <thread>
-#endif
 
 #include "results/SystemFile.h"
 
@@ -25,41 +14,10 @@ using Clock = std::chrono::steady_clock;
 
 AppendResult failure(std::string what) { return {false, std::move(what)}; }
 
-// One `T` for each name, made at first use and kept: the program only ever
-// names a few files. Never destroyed: the results writer may still append
-// while exit() destroys the program's statics.
-template <typename T>
-T& oneFor(const std::string& name) {
-  static auto* const each = new std::map<std::string, std::unique_ptr<T>>;
-#ifdef _WIN32
-  // The Windows toolchain's standard library has no std::mutex.
-  static SRWLOCK guard = SRWLOCK_INIT;
-  AcquireSRWLockExclusive(&guard);
-  std::unique_ptr<T>& one = (*each)[name];
-  if (!one) one = std::make_unique<T>();
-  ReleaseSRWLockExclusive(&guard);
-#else
-  static auto* const guard = new std::mutex;
-  const std::lock_guard<std::mutex> lock(*guard);
-  std::unique_ptr<T>& one = (*each)[name];
-  if (!one) one = std::make_unique<T>();
-#endif
-  return *one;
-}
-
 // The name of a lock file's part, for the turns taken in this process.
 std::string turnName(const std::filesystem::path& file, int byte) {
   const std::u8string name = file.lexically_normal().u8string();
   return std::string(name.begin(), name.end()) + '#' + std::to_string(byte);
-}
-
-void sleepFor(Clock::duration duration) {
-#ifdef _WIN32
-  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(duration).count();
-  Sleep(static_cast<DWORD>(std::max<long long>(ms, 1)));
-#else
-  std::this_thread::sleep_for(duration);
-#endif
 }
 
 // Waiting for a lock another computer holds: short sleeps at first, since
@@ -158,49 +116,20 @@ AppendResult appendExclusive(const std::filesystem::path& path, std::string_view
   return result;
 }
 
-#ifdef _WIN32
-
-// Where files cannot be locked, the holders in this process take turns, for
-// each part of each file.
-struct Turn {
-  HANDLE mutex = CreateMutexW(nullptr, FALSE, nullptr);
-};
-
-bool takeInProcessTurn(const std::string& name, Clock::time_point deadline) {
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-  return WaitForSingleObject(oneFor<Turn>(name).mutex, static_cast<DWORD>(std::max<long long>(left, 0))) ==
-         WAIT_OBJECT_0;
-}
-
-void giveInProcessTurn(const std::string& name) { ReleaseMutex(oneFor<Turn>(name).mutex); }
-
-// Locks are held per handle, so two writers in one process exclude each
-// other as two computers do.
 AppendResult appendApart(const std::filesystem::path& path, std::string_view headerWhenEmpty,
                          std::string_view line, const LockWait& lockWait, const BeforeAppend& beforeAppend) {
-  return appendExclusive(path, headerWhenEmpty, line, lockWait, beforeAppend);
-}
-
-#else
-
-// Where files cannot be locked, the holders in this process take turns, for
-// each part of each file.
-bool takeInProcessTurn(const std::string& name, Clock::time_point deadline) {
-  return oneFor<std::timed_mutex>(name).try_lock_until(deadline);
-}
-
-void giveInProcessTurn(const std::string& name) { oneFor<std::timed_mutex>(name).unlock(); }
-
-AppendResult appendApart(const std::filesystem::path& path, std::string_view headerWhenEmpty,
-                         std::string_view line, const LockWait& lockWait, const BeforeAppend& beforeAppend) {
+  if (LocksKeepThreadsApart) return appendExclusive(path, headerWhenEmpty, line, lockWait, beforeAppend);
   // Apart for each file: a write stuck on a share that hangs holds up no
-  // line this computer keeps meanwhile. (Where the system has only
-  // per-process locks, they do not keep this process's threads apart.)
-  const std::lock_guard<std::mutex> guard(oneFor<std::mutex>(path.lexically_normal().string()));
+  // line this computer keeps meanwhile.
+  const std::u8string name = path.lexically_normal().u8string();
+  const std::string turn = "append " + std::string(name.begin(), name.end());
+  takeProcessTurn(turn);
+  const struct Given {
+    const std::string& turn;
+    ~Given() { giveProcessTurn(turn); }
+  } given{turn};
   return appendExclusive(path, headerWhenEmpty, line, lockWait, beforeAppend);
 }
-
-#endif
 
 }  // namespace
 
@@ -221,7 +150,7 @@ std::unique_ptr<FileLock> FileLock::acquire(const std::filesystem::path& file,
   std::string turn;
   if (locking == SystemFile::Locking::Unsupported) {
     turn = turnName(file, byte);
-    if (!takeInProcessTurn(turn, deadline)) {
+    if (!takeProcessTurn(turn, deadline)) {
       error = "the file stayed in use by another part of the program";
       return nullptr;
     }
@@ -232,7 +161,7 @@ std::unique_ptr<FileLock> FileLock::acquire(const std::filesystem::path& file,
 FileLock::~FileLock() {
   // Closing the file releases its lock.
   held_.reset();
-  if (!inProcessTurn_.empty()) giveInProcessTurn(inProcessTurn_);
+  if (!inProcessTurn_.empty()) giveProcessTurn(inProcessTurn_);
 }
 
 }  // namespace zembrolle

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <memory>
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -16,9 +18,37 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <mutex>
+#include <thread>
 #endif
 
 namespace zembrolle {
+namespace {
+
+// One `T` for each name, made at first use and kept: the program only ever
+// names a few files. Never destroyed: the results writer may still append
+// while exit() destroys the program's statics.
+template <typename T>
+T& oneFor(const std::string& name) {
+  static auto* const each = new std::map<std::string, std::unique_ptr<T>>;
+#ifdef _WIN32
+  // The Windows toolchain's standard library has no std::mutex.
+  static SRWLOCK guard = SRWLOCK_INIT;
+  AcquireSRWLockExclusive(&guard);
+  std::unique_ptr<T>& one = (*each)[name];
+  if (!one) one = std::make_unique<T>();
+  ReleaseSRWLockExclusive(&guard);
+#else
+  static auto* const guard = new std::mutex;
+  const std::lock_guard<std::mutex> lock(*guard);
+  std::unique_ptr<T>& one = (*each)[name];
+  if (!one) one = std::make_unique<T>();
+#endif
+  return *one;
+}
+
+}  // namespace
 
 #ifdef _WIN32
 
@@ -140,6 +170,29 @@ bool SystemFile::close() {
   const bool closed = CloseHandle(handleOf(handle_));
   handle_ = Closed;
   return closed || fail("CloseHandle");
+}
+
+namespace {
+struct Turn {
+  HANDLE mutex = CreateMutexW(nullptr, FALSE, nullptr);
+};
+}  // namespace
+
+bool takeProcessTurn(const std::string& name, std::optional<std::chrono::steady_clock::time_point> deadline) {
+  DWORD wait = INFINITE;
+  if (deadline) {
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now()).count();
+    wait = static_cast<DWORD>(std::clamp<long long>(left, 0, INFINITE - 1));
+  }
+  return WaitForSingleObject(oneFor<Turn>(name).mutex, wait) == WAIT_OBJECT_0;
+}
+
+void giveProcessTurn(const std::string& name) { ReleaseMutex(oneFor<Turn>(name).mutex); }
+
+void sleepFor(std::chrono::steady_clock::duration duration) {
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(duration).count();
+  Sleep(static_cast<DWORD>(std::max<long long>(ms, 1)));
 }
 
 #else
@@ -273,6 +326,17 @@ bool SystemFile::close() {
   handle_ = Closed;
   return result == 0 || fail("close");
 }
+
+bool takeProcessTurn(const std::string& name, std::optional<std::chrono::steady_clock::time_point> deadline) {
+  std::timed_mutex& turn = oneFor<std::timed_mutex>(name);
+  if (deadline) return turn.try_lock_until(*deadline);
+  turn.lock();
+  return true;
+}
+
+void giveProcessTurn(const std::string& name) { oneFor<std::timed_mutex>(name).unlock(); }
+
+void sleepFor(std::chrono::steady_clock::duration duration) { std::this_thread::sleep_for(duration); }
 
 #endif
 

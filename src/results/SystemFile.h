@@ -9,6 +9,7 @@
 // closing. Written once for Windows and once for the other systems; plain
 // C++, so the appends carry no dependency.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -74,5 +75,25 @@ class SystemFile {
   bool refused_ = false;
   bool inUse_ = false;
 };
+
+// Whether a lock on a file keeps the threads of one process apart as it
+// keeps processes apart. Where it does not, a file's writers in this
+// process take turns too.
+#ifdef _WIN32
+inline constexpr bool LocksKeepThreadsApart = true;  // locks are held per handle
+#else
+inline constexpr bool LocksKeepThreadsApart = false;  // the per-process locks, where the others are missing
+#endif
+
+// Turns the threads of this process take, one name at a time: also where a
+// file system has no locks, the holders in this process write one after the
+// other. Waits until `deadline`, or as long as it takes without one; false
+// when the turn did not come.
+bool takeProcessTurn(const std::string& name,
+                     std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
+void giveProcessTurn(const std::string& name);
+
+// Sleeps for `duration`, at least a millisecond on Windows.
+void sleepFor(std::chrono::steady_clock::duration duration);
 
 }  // namespace zembrolle

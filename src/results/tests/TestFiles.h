@@ -30,6 +30,12 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes) {
 }
 
 // Points the data-folder file in `workingDir` at `folder`, as a teacher would.
+// Adds `bytes` at the end of the file at `path`, made when missing.
+inline bool appendBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::Append) && file.write(bytes) == bytes.size();
+}
+
 inline bool pointDataFolderAt(const QString& workingDir, const QString& folder) {
   return writeBytes(workingDir + u'/' + QString::fromLatin1(DataFolderFileName), folder.toUtf8() + "\r\n");
 }

@@ -32,11 +32,6 @@ QByteArray round(const char* id, const char* name) {
                      {item("ab", Outcome::Colpito, {typed(400), typed(200)})}});
 }
 
-bool append(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::Append) && file.write(bytes) == bytes.size();
-}
-
 // The round ids of the rows a call hands over.
 struct Reader {
   DetailTail tail;
@@ -61,10 +56,10 @@ TEST(DetailTail, ReadsOnlyWhatWasAppended) {
   // Half a row: held back while the file grows, then taken with its end.
   const QByteArray next = round("r2", "Verdi Anna");
   const qsizetype half = next.indexOf('\n') + 10;
-  ASSERT_TRUE(append(path, next.first(half)));
+  ASSERT_TRUE(appendBytes(path, next.first(half)));
   EXPECT_EQ(reader.poll().rows, 1);
   EXPECT_EQ(reader.ids, QStringList{"r2"});
-  ASSERT_TRUE(append(path, next.sliced(half)));
+  ASSERT_TRUE(appendBytes(path, next.sliced(half)));
   EXPECT_EQ(reader.poll().rows, 1);
   EXPECT_EQ(reader.tail.follower().unreadableLines(), 0);
   EXPECT_EQ(reader.tail.follower().offset(), QFileInfo(path).size());
@@ -156,7 +151,7 @@ TEST(DetailLoader, LoadsOnAWorkerThreadInBatchesWithProgress) {
   ASSERT_EQ(load->tails.size(), 3u);
   EXPECT_FALSE(load->stopped);
   EXPECT_FALSE(load->tails[2].follower().readable());
-  ASSERT_TRUE(append(dir.filePath("b.csv"), round("rc", "Bianchi Luca")));
+  ASSERT_TRUE(appendBytes(dir.filePath("b.csv"), round("rc", "Bianchi Luca")));
   EXPECT_EQ(load->tails[1].poll({}).rows, 2);
 }
 

@@ -23,19 +23,15 @@
 #include <unistd.h>
 #endif
 
+#include "results/tests/TestFiles.h"
 #include "resultsview/LogFollower.h"
 
 using namespace zembrolle;
 
 namespace {
 
-void write(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | mode));
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
-void append(const QString& path, const QByteArray& bytes) { write(path, bytes, QIODevice::Append); }
-void replace(const QString& path, const QByteArray& bytes) { write(path, bytes, QIODevice::Truncate); }
+void append(const QString& path, const QByteArray& bytes) { ASSERT_TRUE(zembrolle::testing::appendBytes(path, bytes)); }
+void replace(const QString& path, const QByteArray& bytes) { ASSERT_TRUE(zembrolle::testing::writeBytes(path, bytes)); }
 
 // A log whose records are lines starting with "r"; any other line is one
 // the log's reader refuses.

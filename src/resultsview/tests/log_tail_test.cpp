@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "results/tests/TestFiles.h"
 #include "resultsview/LiveResults.h"
 #include "resultsview/LogTail.h"
 
@@ -26,13 +27,8 @@ QByteArray record(const char* name, int points) {
          "; 0;06-14-2024 10:00:00; 40\r\n";
 }
 
-void write(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | mode));
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
-void append(const QString& path, const QByteArray& bytes) { write(path, bytes, QIODevice::Append); }
-void replace(const QString& path, const QByteArray& bytes) { write(path, bytes, QIODevice::Truncate); }
+void append(const QString& path, const QByteArray& bytes) { ASSERT_TRUE(zembrolle::testing::appendBytes(path, bytes)); }
+void replace(const QString& path, const QByteArray& bytes) { ASSERT_TRUE(zembrolle::testing::writeBytes(path, bytes)); }
 
 QList<int> pointsOf(const LogTail::Update& update) {
   QList<int> points;
