@@ -67,7 +67,6 @@ using ItemSource =
 
 class Round {
  public:
-  static constexpr int ItemsPerRound = zembrolle::ItemsPerRound;
   // The character Escape types: it abandons the round.
   static constexpr char16_t Escape = 27;
   static constexpr double OpeningPause = 0.5;

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include "resultsview/PupilCharts.h"
 #include "resultsview/drawing/PupilChartPainting.h"
 
 namespace zembrolle {
@@ -15,6 +16,8 @@ PupilChartView::PupilChartView(PupilMeasure measure, QWidget* parent) : QWidget(
 
 void PupilChartView::setRounds(std::vector<LoggedRound> rounds) {
   rounds_ = std::move(rounds);
+  // A screen reader names the chart as its title does.
+  setAccessibleName(pupilChart(rounds_, measure_, 2, 2).title);
   update();
 }
 

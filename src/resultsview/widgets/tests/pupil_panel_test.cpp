@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "resultsview/ResultsBook.h"
+#include "resultsview/widgets/PupilChartView.h"
 #include "resultsview/widgets/PupilPanel.h"
 
 using namespace zembrolle;
@@ -62,6 +63,17 @@ TEST(PupilPanel, CountsItsRoundsInTheTitle) {
   book.add({logged(QDateTime(QDate(2026, 3, 2), QTime(10, 5)), 40)});
   panel.showPupil(book, 0, {});
   EXPECT_EQ(panel.title(), QStringLiteral("Rossi Mario: 2 partite"));
+}
+
+TEST(PupilPanel, AScreenReaderNamesEachChartAsItsTitleDoes) {
+  ResultsBook book;
+  book.add({logged(QDateTime(QDate(2026, 3, 2), QTime(10, 0)), 40)});
+  PupilPanel panel;
+  panel.showPupil(book, 0, {});
+  QStringList names;
+  for (const QWidget* chart : panel.findChildren<PupilChartView*>()) names << chart->accessibleName();
+  names.sort();
+  EXPECT_EQ(names, (QStringList{"Errori per partita", "Punti per partita"}));
 }
 
 TEST(PupilPanel, KeepsTheExerciseReadableOnASmallScreen) {
